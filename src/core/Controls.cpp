@@ -1,0 +1,73 @@
+#include "Controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool was = pressed_;
+    pressed_ = false;
+    if (e->button() == Qt::LeftButton && was && rect().contains(e->position().toPoint()))
+        emit clicked();
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* e)
+{
+    // Keyboard players reach clickable labels by Tab and use them with Space or Enter.
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        emit clicked();
+    else
+        QLabel::keyPressEvent(e);
+}
+
+QString picturePath(const QString& name)
+{
+    return QStringLiteral(":/pictures/%1.svg").arg(name);
+}
+
+Picture::Picture(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    setPicture(name);
+}
+
+Picture::~Picture() = default;
+
+void Picture::setPicture(const QString& name)
+{
+    name_ = name;
+    renderer_ = name.isEmpty() ? nullptr : std::make_unique<QSvgRenderer>(picturePath(name));
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    if (!renderer_ || !renderer_->isValid())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer_->render(&p, QRectF(rect()));
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QSvgRenderer;
+
+// A label that answers clicks: the game's clickable texts and transparent hotspots.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString& text = {}, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A picture from the game's set, drawn from its SVG at the widget's size, so it stays crisp
+// at every scale. Clicks are signalled like a ClickLabel's.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture(const QString& name = {}, QWidget* parent = nullptr);
+    ~Picture() override;
+    void setPicture(const QString& name);
+    QString pictureName() const { return name_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QString name_;
+    std::unique_ptr<QSvgRenderer> renderer_;
+};
+
+// The resource path of a picture of the set, by its name.
+QString picturePath(const QString& name);

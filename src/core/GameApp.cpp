@@ -1,0 +1,55 @@
+#include "GameApp.h"
+
+#include "NumberText.h"
+#include "Services.h"
+#include "frmMain.h"
+#include "frmSplash.h"
+
+#include <QGuiApplication>
+
+void registerTownWindows(WindowRegistry&, Services&);
+void registerProgressWindows(WindowRegistry&, Services&);
+void registerChatWindows(WindowRegistry&, Services&);
+void registerPlayWindows(WindowRegistry&, Services&);
+void registerUiWindows(WindowRegistry&, Services&);
+
+void initPictures()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
+GameApp::GameApp(Services& services) : s(services)
+{
+    initPictures();
+    WindowRegistry& w = s.windows();
+    w.define(QStringLiteral("frmSplash"), [this] { return new frmSplash(s); });
+    w.define(QStringLiteral("frmMain"), [this] { return new frmMain(s); });
+    registerTownWindows(w, s);
+    registerProgressWindows(w, s);
+    registerChatWindows(w, s);
+    registerPlayWindows(w, s);
+    registerUiWindows(w, s);
+
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        app->setQuitOnLastWindowClosed(false);
+        connect(app, &QGuiApplication::lastWindowClosed, this, &GameApp::runEnded);
+    }
+}
+
+void GameApp::start()
+{
+    s.windows().open(QStringLiteral("frmSplash"));
+}
+
+void GameApp::runEnded()
+{
+    // The main window thanks the player once, at the end of the run, and stores where it
+    // stood once more.
+    if (s.mainPosition) {
+        s.message(QStringLiteral("Thankyou for using Pimbleton!"));
+        const QString Startup = QStringLiteral("Startup");
+        s.store().SaveSetting(Startup, QStringLiteral("Left"), numberText(float(s.mainPosition->x())));
+        s.store().SaveSetting(Startup, QStringLiteral("Top"), numberText(float(s.mainPosition->y())));
+    }
+    s.ending().endNow();
+}

@@ -1,0 +1,427 @@
+#include "GameState.h"
+
+#include "JobLadder.h"
+#include "NumberText.h"
+#include "Services.h"
+
+namespace {
+const QString Statistics = QStringLiteral("Statistics");
+const QString Startup = QStringLiteral("Startup");
+} // namespace
+
+GameState::GameState(Services& services, QObject* parent) : QObject(parent), s(services)
+{
+    lblTime = field("lblTime", "24");
+    lblDays = field("lblDays", "0");
+    lblFood = field("lblFood", "0");
+    lblFunds = field("lblFunds", "0");
+    lblStatus = field("lblStatus", "Good");
+    lblHappiness = field("lblHappiness", "0");
+    Label6 = field("Label6", "UNEMPLOYED");
+    lblWeek = field("lblWeek", "7");
+    lblRent2 = field("lblRent2", "240");
+    lblRent = field("lblRent", "300");
+    lblFoodVal = field("lblFoodVal", "25");
+    lblRob = field("lblRob", "10000");
+    lblTimePlay = field("lblTimePlay", "0");
+
+    lblTime->setReaction([this] { timeChanged(); });
+    lblDays->setReaction([this] { daysChanged(); });
+    lblWeek->setReaction([this] { weekChanged(); });
+    lblFunds->setReaction([this] { fundsChanged(); });
+    lblHappiness->setReaction([this] { happinessChanged(); });
+
+    // The order the timers are made in breaks ties between ticks due at the same moment.
+    tmrTimer = timer("tmrTimer", 1000, true, &GameState::playTick);
+    Timer2 = timer("Timer2", 4500, true, &GameState::hourTick);
+    Timer1 = timer("Timer1", 500, true, &GameState::petTick);
+    tmrFood = timer("tmrFood", 7000, true, &GameState::foodTick);
+    tmrFoodEX = timer("tmrFoodEX", 50000, false, &GameState::neglectTick);
+    tmrHappiness = timer("tmrHappiness", 100, true, &GameState::happinessTick);
+    tmrUnhappy = timer("tmrUnhappy", 50000, false, &GameState::neglectTick);
+    tmrClean = timer("tmrClean", 15000, true, &GameState::cleanTick);
+    tmrCleanEX = timer("tmrCleanEX", 50000, false, &GameState::neglectTick);
+    tmrRent = timer("tmrRent", 1000, true, &GameState::rentTick);
+    tmrInterest = timer("tmrInterest", 39000, true, &GameState::interestTick);
+    tmrRob = timer("tmrRob", 1000, true, &GameState::robArmTick);
+    tmrRob2 = timer("tmrRob2", 1000, false, &GameState::robTick);
+    tmrFinish = timer("tmrFinish", 10000, false, &GameState::finishTick);
+}
+
+GameState::~GameState() = default;
+
+StatusField* GameState::field(const char* name, const char* initial)
+{
+    return new StatusField(QLatin1String(name), QLatin1String(initial), this);
+}
+
+GameTimer* GameState::timer(const char* name, int interval, bool enabled,
+                            void (GameState::*tick)())
+{
+    auto* t = new GameTimer(s.scheduler(), QLatin1String(name), interval, enabled, this);
+    connect(t, &GameTimer::tick, this, [this, tick] {
+        if (!over_)
+            (this->*tick)();
+    });
+    return t;
+}
+
+// Start-up ---------------------------------------------------------------------------------
+
+void GameState::readMode()
+{
+    const QString mode = s.store().GetSetting(Startup, QStringLiteral("Mode"), QStringLiteral("Easy"));
+    if (mode == QLatin1String("Easy")) {
+        easyChecked_ = true;
+        hardChecked_ = false;
+    } else if (mode == QLatin1String("Hard")) {
+        easyChecked_ = false;
+        hardChecked_ = true;
+    }
+    emit modeChanged();
+}
+
+void GameState::loadFields()
+{
+    s.store().setSealed(Statistics, false);
+    lblTimePlay->setText(s.get(QStringLiteral("Time"), QStringLiteral("0")));
+    Store& store = s.store();
+    store.SaveSetting(Startup, QStringLiteral("RunValue"),
+                      toNumber(store.GetSetting(Startup, QStringLiteral("RunValue"), 0.0)) + 1);
+    lblFunds->setText(s.get(QStringLiteral("Funds"), QStringLiteral("0")));
+    lblFood->setText(s.get(QStringLiteral("FOOD"), QStringLiteral("0")));
+    lblHappiness->setText(s.get(QStringLiteral("Happiness"), QStringLiteral("50")));
+    if (hardChecked_) {
+        // A game started in Hard mode always begins unhappy.
+        lblHappiness->setText(QStringLiteral("0"));
+        setIntervals(true);
+    }
+    lblDays->setText(s.get(QStringLiteral("Days"), QStringLiteral("0")));
+    lblTime->setText(s.get(QStringLiteral("TimeLft"), QStringLiteral("24")));
+    lblRent2->setText(s.get(QStringLiteral("Rent"), QStringLiteral("240")));
+    lblWeek->setText(s.get(QStringLiteral("RentDays"), QStringLiteral("7")));
+    if (!over_)
+        RefreshJobAndStatus();
+}
+
+// Difficulty -------------------------------------------------------------------------------
+
+void GameState::setIntervals(bool hard)
+{
+    tmrClean->setInterval(hard ? 10000 : 15000);
+    tmrFood->setInterval(hard ? 5000 : 7000);
+    tmrRob2->setInterval(hard ? 700 : 1000);
+    tmrInterest->setInterval(hard ? 25000 : 39000);
+    Timer2->setInterval(hard ? 2000 : 4500);
+    tmrRent->setInterval(hard ? 7000 : 1000);
+}
+
+void GameState::chooseDifficulty(bool hard)
+{
+    s.store().SaveSetting(Startup, QStringLiteral("Mode"),
+                          hard ? QStringLiteral("Hard") : QStringLiteral("Easy"));
+    easyChecked_ = !hard;
+    hardChecked_ = hard;
+    emit modeChanged();
+    s.message(hard ? QStringLiteral("Hard mode selected.") : QStringLiteral("Easy mode selected."));
+    setIntervals(hard);
+}
+
+// Reactions of the status fields -------------------------------------------------------------
+
+void GameState::timeChanged()
+{
+    if (over_)
+        return;
+    s.put(QStringLiteral("TimeLft"), lblTime->text());
+}
+
+void GameState::daysChanged()
+{
+    if (over_)
+        return;
+    s.put(QStringLiteral("Days"), lblDays->text());
+    if (lblDays->text() == QLatin1String("365"))
+        s.windows().open(QStringLiteral("frmYear"));
+}
+
+void GameState::weekChanged()
+{
+    if (over_)
+        return;
+    s.put(QStringLiteral("RentDays"), lblWeek->text());
+    const double complete = s.number(QStringLiteral("Complete"), QStringLiteral("0"));
+    if (complete == 99) {
+        s.put(QStringLiteral("Complete"), QStringLiteral("100"));
+        tmrFinish->setEnabled(true);
+    } else if (complete == 98) {
+        s.put(QStringLiteral("Complete"), QStringLiteral("99"));
+    }
+    if (lblWeek->value() <= 0)
+        RentFallsDue();
+}
+
+void GameState::fundsChanged()
+{
+    if (over_)
+        return;
+    s.put(QStringLiteral("Funds"), lblFunds->text());
+    const double funds = lblFunds->value();
+    if (funds > -1)
+        lblFunds->setValue(Int(funds)); // a fraction is cut off; the reaction runs once more
+    else
+        gameOver(Ending::NegativeCash);
+}
+
+void GameState::happinessChanged()
+{
+    if (over_)
+        return;
+    s.put(QStringLiteral("Rating"), Int(lblHappiness->value() / 10));
+    s.put(QStringLiteral("Happiness"), lblHappiness->text());
+    if (textAtOrBelow(lblHappiness->text(), QStringLiteral("0"))) {
+        lblHappiness->setText(QStringLiteral("0"));
+        lblStatus->setText(QStringLiteral("Unhappy"));
+        tmrUnhappy->setEnabled(true);
+    }
+    if (lblHappiness->value() >= 100) {
+        lblHappiness->setText(QStringLiteral("100"));
+        s.put(QStringLiteral("Happiness"), QStringLiteral("100"));
+    }
+}
+
+// Timers ---------------------------------------------------------------------------------------
+
+void GameState::playTick()
+{
+    lblTimePlay->setValue(lblTimePlay->value() + 1);
+    s.put(QStringLiteral("Time"), lblTimePlay->text());
+}
+
+void GameState::hourTick()
+{
+    if (lblTime->value() > 0)
+        lblTime->setValue(lblTime->value() - 1);
+    else
+        Timer2->setEnabled(false); // the clock waits at 0 for the night
+}
+
+void GameState::petTick()
+{
+    s.random().seedFromClock();
+    petLeft_ = int(Int(s.random().next() * 3600)) + 120;
+    emit petMoved(petLeft_);
+    RefreshJobAndStatus();
+}
+
+void GameState::foodTick()
+{
+    if (lblFoodVal->value() > 0) {
+        lblFoodVal->setValue(lblFoodVal->value() - 1);
+    } else {
+        tmrFoodEX->setEnabled(true);
+        tmrFood->setEnabled(false);
+        lblStatus->setText(QStringLiteral("Hungry!"));
+    }
+}
+
+void GameState::neglectTick()
+{
+    gameOver(Ending::Neglect);
+}
+
+void GameState::happinessTick()
+{
+    if (textAtOrBelow(lblHappiness->text(), QStringLiteral("0"))) {
+        lblHappiness->setText(QStringLiteral("0"));
+        lblStatus->setText(QStringLiteral("Unhappy"));
+        tmrUnhappy->setEnabled(true);
+    }
+}
+
+void GameState::cleanTick()
+{
+    const bool washer = s.get(QStringLiteral("Washer"), QStringLiteral("No")) == QLatin1String("Yes");
+    const double left = s.number(QStringLiteral("Cleanliness"), QStringLiteral("100")) - (washer ? 1 : 2);
+    if (left <= 0) {
+        // The store keeps the last value above 0.
+        tmrCleanEX->setEnabled(true);
+        tmrClean->setEnabled(false);
+    } else {
+        s.put(QStringLiteral("Cleanliness"), left);
+    }
+}
+
+void GameState::rentTick()
+{
+    if (toNumber(s.get(QStringLiteral("Rent"), QStringLiteral("240"))) >= 2600) {
+        tmrRent->setEnabled(false); // the rent never rises again in this game
+        return;
+    }
+    if (lblRent->value() > 0) {
+        lblRent->setValue(lblRent->value() - 1);
+    } else {
+        lblRent2->setValue(lblRent2->value() + 100);
+        s.put(QStringLiteral("Rent"), lblRent2->text());
+        lblRent->setText(QStringLiteral("300"));
+    }
+}
+
+void GameState::interestTick()
+{
+    s.add(QStringLiteral("InterestRte"), 1, QStringLiteral("7"));
+}
+
+void GameState::robArmTick()
+{
+    s.random().seedFromClock();
+    lblRob->setValue(Int(s.random().next() * 5000) + 400);
+    tmrRob2->setEnabled(true);
+    tmrRob->setEnabled(false);
+}
+
+void GameState::robTick()
+{
+    lblRob->setValue(lblRob->value() - 1);
+    if (lblRob->value() > 0)
+        return;
+    // A thief takes the cash in hand; the bank account is safe.
+    s.put(QStringLiteral("Funds"), QStringLiteral("0"));
+    lblFunds->setText(s.get(QStringLiteral("Funds"), QStringLiteral("0")));
+    tmrRob2->setEnabled(false);
+    tmrRob->setEnabled(true);
+    s.windows().open(QStringLiteral("frmRob"));
+}
+
+void GameState::finishTick()
+{
+    s.windows().open(QStringLiteral("frmFinish"));
+}
+
+// Routines -------------------------------------------------------------------------------------
+
+void GameState::RefreshJobAndStatus()
+{
+    // A code the main window does not know leaves the title as it is.
+    const QString code = s.get(QStringLiteral("Job"), QStringLiteral("UNEMPLOYED"));
+    if (const Job* job = jobByCode(code))
+        Label6->setText(QLatin1String(job->title));
+    else if (code == QLatin1String("UNEMPLOYED"))
+        Label6->setText(code);
+    s.put(QStringLiteral("Funds"), lblFunds->text());
+    if (s.number(QStringLiteral("Happiness"), QStringLiteral("50")) <= 0)
+        s.put(QStringLiteral("Happiness"), QStringLiteral("0"));
+    if (textAtOrBelow(lblFoodVal->text(), QStringLiteral("0")))
+        lblStatus->setText(QStringLiteral("Hungry!"));
+}
+
+void GameState::RentFallsDue()
+{
+    const double rent = toNumber(s.get(QStringLiteral("Rent"), QStringLiteral("240")));
+    const double owing = toNumber(s.get(QStringLiteral("RentAmt"), QStringLiteral("0")));
+    if (owing > 0) {
+        s.message(QStringLiteral("You have not paid your rent so you have been kicked out of your home."),
+                  Dialogs::Critical);
+        gameOver(Ending::Eviction);
+        return;
+    }
+    s.put(QStringLiteral("RentAmt"), rent);
+    lblWeek->setText(QStringLiteral("7"));
+    s.message(QStringLiteral("Your rent is now due...please visit the bank and pay."));
+}
+
+void GameState::CheckLoanLimit()
+{
+    if (s.number(QStringLiteral("LoanPayment"), QStringLiteral("0")) > 10000) {
+        s.message(QStringLiteral("You have not finalised your loan so the bank has taken everything you own."));
+        gameOver(Ending::Seizure);
+    }
+}
+
+// Actions --------------------------------------------------------------------------------------
+
+void GameState::eat()
+{
+    if (!tmrFoodEX->isEnabled()) {
+        s.message(QStringLiteral("Im not hungry at the moment."));
+        return;
+    }
+    if (lblFood->text() == QLatin1String("0")) {
+        s.message(QStringLiteral("You do not have any food! Please visit the LOCAL STORE and buy some."));
+        return;
+    }
+    s.add(QStringLiteral("Score"), 2);
+    lblFood->setValue(lblFood->value() - 1);
+    s.put(QStringLiteral("FOOD"), lblFood->text());
+    lblStatus->setText(QStringLiteral("Good"));
+    lblFoodVal->setText(QStringLiteral("25"));
+    s.message(QStringLiteral("MMM Yum! Thankyou!"));
+    tmrFood->setEnabled(true);
+    tmrFoodEX->setEnabled(false);
+}
+
+void GameState::sleep()
+{
+    if (lblTime->text() != QLatin1String("0")) {
+        s.message(QStringLiteral("It's not time for me to sleep yet!"));
+        return;
+    }
+    const double debt = s.number(QStringLiteral("LoanPayment"), QStringLiteral("0"));
+    const double rate = s.number(QStringLiteral("InterestRte"), QStringLiteral("7"));
+    s.put(QStringLiteral("LoanPayment"), Int(debt + debt * rate / 100));
+    s.add(QStringLiteral("Score"), 3);
+    lblWeek->setValue(lblWeek->value() - 1); // the rent may fall due, or the pet be evicted
+    if (over_)
+        return;
+    lblTime->setText(QStringLiteral("24"));
+    lblDays->setValue(lblDays->value() + 1);
+    Timer2->setEnabled(true);
+    CheckLoanLimit();
+}
+
+void GameState::talk()
+{
+    if (s.get(QStringLiteral("Computer"), QStringLiteral("No")) == QLatin1String("Yes"))
+        s.windows().open(QStringLiteral("frmTalk"));
+    else
+        s.message(QStringLiteral("Pimble doesn't have a computer, so he can't talk."));
+}
+
+void GameState::visitWebsite()
+{
+    s.add(QStringLiteral("Score"), 2);
+    s.windows().open(QStringLiteral("frmWeb"));
+}
+
+// Endings --------------------------------------------------------------------------------------
+
+void GameState::stop()
+{
+    for (GameTimer* t : findChildren<GameTimer*>())
+        t->setEnabled(false);
+    if (s.game() == this)
+        s.setGame(nullptr);
+}
+
+void GameState::gameOver(Ending how)
+{
+    if (over_)
+        return;
+    over_ = true;
+    stop();
+    auto deleteGame = [this] {
+        // Nothing of the ended game may be written again until a new game starts.
+        s.store().DeleteSetting(Statistics);
+        s.store().setSealed(Statistics, true);
+    };
+    if (how == Ending::Seizure) {
+        emit closeRequested();
+        deleteGame();
+    } else {
+        deleteGame();
+        emit closeRequested();
+    }
+    if (how == Ending::Neglect)
+        s.windows().close(QStringLiteral("frmWork"));
+    s.windows().open(QStringLiteral("frmEnd"));
+}

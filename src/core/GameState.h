@@ -1,0 +1,115 @@
+#pragma once
+
+#include "GameTimer.h"
+#include "StatusField.h"
+
+#include <QObject>
+
+class Services;
+
+// The state and rules of a running game: the main window's status fields, its timers, and
+// what happens when they change or tick. No widgets here; frmMain shows it.
+class GameState : public QObject {
+    Q_OBJECT
+public:
+    explicit GameState(Services& services, QObject* parent = nullptr);
+    ~GameState() override;
+
+    // Status fields, shown on the panel...
+    StatusField* lblTime;
+    StatusField* lblDays;
+    StatusField* lblFood;
+    StatusField* lblFunds;
+    StatusField* lblStatus;
+    StatusField* lblHappiness;
+    StatusField* Label6;
+    // ...and hidden.
+    StatusField* lblWeek;
+    StatusField* lblRent2;
+    StatusField* lblRent;
+    StatusField* lblFoodVal;
+    StatusField* lblRob;
+    StatusField* lblTimePlay;
+
+    GameTimer* tmrTimer;
+    GameTimer* Timer2;
+    GameTimer* Timer1;
+    GameTimer* tmrFood;
+    GameTimer* tmrFoodEX;
+    GameTimer* tmrHappiness;
+    GameTimer* tmrUnhappy;
+    GameTimer* tmrClean;
+    GameTimer* tmrCleanEX;
+    GameTimer* tmrRent;
+    GameTimer* tmrInterest;
+    GameTimer* tmrRob;
+    GameTimer* tmrRob2;
+    GameTimer* tmrFinish;
+
+    // Start-up, step 2: the difficulty check marks follow the stored "Mode".
+    void readMode();
+    // Start-up, steps 5 to 10: the fields are loaded (their reactions run) and checked.
+    void loadFields();
+
+    bool easyChecked() const { return easyChecked_; }
+    bool hardChecked() const { return hardChecked_; }
+    // The difficulty menu: stores the choice, tells the player, sets six intervals.
+    void chooseDifficulty(bool hard);
+
+    // The player's actions on the main window.
+    void eat();
+    void sleep();
+    void talk();
+    void visitWebsite();
+
+    void RefreshJobAndStatus();
+    void RentFallsDue();
+    void CheckLoanLimit();
+
+    // The ways a game ends; they differ in the message, the order of deleting the game and
+    // closing the main window, and whether the Town Centre closes too.
+    enum class Ending { Neglect, Eviction, Seizure, NegativeCash };
+    void gameOver(Ending how);
+    bool isOver() const { return over_; }
+    // Stops every timer: the main window has closed.
+    void stop();
+
+    // Left edge of the pet's picture in its play strip, twips.
+    int petLeft() const { return petLeft_; }
+
+signals:
+    void petMoved(int leftTwips);
+    void modeChanged();
+    // A game over closes the main window.
+    void closeRequested();
+
+private:
+    StatusField* field(const char* name, const char* initial);
+    GameTimer* timer(const char* name, int interval, bool enabled, void (GameState::*tick)());
+    void setIntervals(bool hard);
+
+    void timeChanged();
+    void daysChanged();
+    void weekChanged();
+    void fundsChanged();
+    void happinessChanged();
+
+    void playTick();
+    void hourTick();
+    void petTick();
+    void foodTick();
+    void neglectTick();
+    void happinessTick();
+    void cleanTick();
+    void rentTick();
+    void interestTick();
+    void robArmTick();
+    void robTick();
+    void finishTick();
+
+    Services& s;
+    bool easyChecked_ = true;
+    bool hardChecked_ = false;
+    bool over_ = false;
+    int petLeft_ = 120;
+};

@@ -1,0 +1,44 @@
+#include "GameWindow.h"
+
+#include "Twips.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+GameWindow::GameWindow(Services& services, const QString& caption, int clientWidthTwips,
+                       int clientHeightTwips, QWidget* parent)
+    : QWidget(parent, Qt::Window), s(services)
+{
+    setWindowTitle(caption);
+    setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
+}
+
+void GameWindow::returnTo(const QString& windowName)
+{
+    // The other window comes first, so that the run never looks as if its last window closed.
+    s.windows().open(windowName);
+    close();
+}
+
+GameState* GameWindow::game() const
+{
+    return s.game();
+}
+
+void GameWindow::closeEvent(QCloseEvent* e)
+{
+    onClose();
+    setProperty("pimbletonClosed", true);
+    e->accept();
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (defaultButton_ && defaultButton_->isEnabled() &&
+        (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        defaultButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Services.h"
+
+#include <QWidget>
+
+class QAbstractButton;
+class GameState;
+
+// The base of every window of the game: a fixed client area given in twips, a caption, the
+// services, and the window's own way out.
+class GameWindow : public QWidget {
+    Q_OBJECT
+public:
+    GameWindow(Services& services, const QString& caption, int clientWidthTwips,
+               int clientHeightTwips, QWidget* parent = nullptr);
+
+    // The window's load handler: runs once, after it is made and before it is first shown.
+    virtual void load() {}
+
+protected:
+    // Closes this window and shows the named one (opening it if needed).
+    void returnTo(const QString& windowName);
+    // Enter anywhere in the window presses this button.
+    void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
+    // The running game, or null once the game has ended while this window stayed open.
+    GameState* game() const;
+
+    // The window's close handler; the window is discarded afterwards.
+    virtual void onClose() {}
+
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+    Services& s;
+
+private:
+    QAbstractButton* defaultButton_ = nullptr;
+};

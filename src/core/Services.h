@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "Ending.h"
+#include "Random.h"
+#include "Scheduler.h"
+#include "SingleInstance.h"
+#include "Store.h"
+#include "WindowRegistry.h"
+
+#include <QPoint>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class GameState;
+class DatagramSocket;
+
+// The runtime services every window reaches the world through. The game makes the real
+// ones; tests hand in doubles.
+class Services {
+public:
+    struct Parts {
+        std::unique_ptr<Store> store;
+        std::unique_ptr<Scheduler> scheduler;
+        std::unique_ptr<Dialogs> dialogs;
+        std::unique_ptr<Random> random;
+        std::unique_ptr<Ending> ending;
+        std::unique_ptr<SingleInstance> instance;
+        std::function<std::unique_ptr<DatagramSocket>()> makeSocket;
+    };
+    explicit Services(Parts parts);
+    ~Services();
+
+    // The services of the real game, over the player's own store.
+    static std::unique_ptr<Services> makeReal();
+
+    Store& store() { return *parts_.store; }
+    Scheduler& scheduler() { return *parts_.scheduler; }
+    Dialogs& dialogs() { return *parts_.dialogs; }
+    Random& random() { return *parts_.random; }
+    Ending& ending() { return *parts_.ending; }
+    SingleInstance& instance() { return *parts_.instance; }
+    WindowRegistry& windows() { return windows_; }
+    std::unique_ptr<DatagramSocket> makeSocket();
+
+    // The running game (the main window's state), or null between games.
+    GameState* game() const;
+    void setGame(GameState* game);
+
+    // Where the main window last stood (twips), for the end of the run.
+    std::optional<QPoint> mainPosition;
+
+    // Shorthands used everywhere.
+    QString get(const QString& key, const QString& def) { return store().GetSetting(QStringLiteral("Statistics"), key, def); }
+    double number(const QString& key, const QString& def);
+    void put(const QString& key, const QString& text) { store().SaveSetting(QStringLiteral("Statistics"), key, text); }
+    void put(const QString& key, double value);
+    // Reads a "Statistics" number (default "0"), adds to it and stores it.
+    void add(const QString& key, double amount, const QString& def = QStringLiteral("0"));
+    void message(const QString& text, int style = Dialogs::Information) { dialogs().message(text, style); }
+
+private:
+    Parts parts_;
+    WindowRegistry windows_;
+    QPointer<GameState> game_;
+};

@@ -1,0 +1,296 @@
+#include "frmMain.h"
+
+#include "Controls.h"
+#include "GameState.h"
+#include "NumberText.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString Startup = QStringLiteral("Startup");
+constexpr int ClientWidth = 5160;
+constexpr int ClientHeight = 5820;
+} // namespace
+
+frmMain::frmMain(Services& services)
+    : GameWindow(services, QStringLiteral(" Pimbleton"), ClientWidth, ClientHeight),
+      game_(new GameState(services, this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("clientArea"));
+    area->setFixedSize(px(ClientWidth), px(ClientHeight));
+    layout->addWidget(area);
+
+    buildMenus();
+    buildPlayStrip(area);
+    buildButtons(area);
+    buildPanel(area);
+
+    auto* credit = new ClickLabel(QStringLiteral("Pimbleton - made with care by the Pimbleton developers"), area);
+    credit->setObjectName(QStringLiteral("Label15"));
+    credit->setAlignment(Qt::AlignCenter);
+    credit->setGeometry(twipsRect(0, 5460, ClientWidth, 300));
+    credit->setToolTip(QStringLiteral("Double-click to meet the makers"));
+    connect(credit, &ClickLabel::doubleClicked, this, [this] { s.windows().open(QStringLiteral("frmMaker")); });
+
+    setFixedSize(px(ClientWidth), px(ClientHeight) + layout->menuBar()->sizeHint().height());
+    connect(game_, &GameState::closeRequested, this, &QWidget::close);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildMenus()
+{
+    auto* bar = new QMenuBar(this);
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+    auto entry = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    auto open = [this](const char* window) {
+        return [this, window] { s.windows().open(QLatin1String(window)); };
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    entry(file, "mnuReset", QStringLiteral("&New/Reset Game"), open("frmReset"));
+    entry(file, "mnuInfo", QStringLiteral("&Game Information"), open("frmInfo"));
+    file->addSeparator();
+    entry(file, "mnuOptions", QStringLiteral("&Options / Settings"), open("frmOptions"));
+    file->addSeparator();
+    entry(file, "mnuExit", QStringLiteral("E&xit Pimbleton"), [this] { exitGame(); });
+
+    QMenu* actions = bar->addMenu(QStringLiteral("&Actions"));
+    actions->setObjectName(QStringLiteral("mnuActions"));
+    entry(actions, "mnuTalk", QStringLiteral("&Talk to other Pimble"), [this] { game_->talk(); });
+    entry(actions, "mnuMap", QStringLiteral("T&own Map"), open("frmWork"));
+    entry(actions, "mnuHome", QStringLiteral("Go &Home"), open("frmHome"));
+    entry(actions, "mnuPlay", QStringLiteral("&Play with Pimble"), open("frmPlay"));
+    actions->addSeparator();
+    entry(actions, "mnuStatistics", QStringLiteral("Pimble &Statistics"), open("frmStatistics"));
+
+    QMenu* level = bar->addMenu(QStringLiteral("&Difficulty Level"));
+    level->setObjectName(QStringLiteral("mnuDifficulty"));
+    mnuEasy = entry(level, "mnuEasy", QStringLiteral("&Easy (Normal Mode)"), [this] { game_->chooseDifficulty(false); });
+    mnuHard = entry(level, "mnuHard", QStringLiteral("&Hard (Advanced Mode)"), [this] { game_->chooseDifficulty(true); });
+    mnuEasy->setCheckable(true);
+    mnuHard->setCheckable(true);
+    auto showMode = [this] {
+        mnuEasy->setChecked(game_->easyChecked());
+        mnuHard->setChecked(game_->hardChecked());
+    };
+    showMode();
+    connect(game_, &GameState::modeChanged, this, showMode);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelpMenu"));
+    entry(help, "mnuHelp", QStringLiteral("&Help with Pimble"), open("frmHelp"));
+    entry(help, "mnuWeb", QStringLiteral("Pimbleton on the &Web"), [this] { game_->visitWebsite(); });
+    help->addSeparator();
+    entry(help, "mnuAbout", QStringLiteral("&About Pimbleton"), open("frmAbout"));
+}
+
+void frmMain::buildPlayStrip(QWidget* area)
+{
+    // The background: a sunny sky over the pet's house.
+    auto* sky = new QFrame(area);
+    sky->setObjectName(QStringLiteral("background"));
+    sky->setGeometry(twipsRect(0, 0, ClientWidth, 1980));
+    sky->setStyleSheet(QStringLiteral("QFrame#background { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                      " stop:0 #8ec9f5, stop:1 #d8effc); }"));
+    auto* sun = new Picture(QStringLiteral("sun"), sky);
+    sun->setGeometry(twipsRect(240, 180, 600, 600));
+    auto* cloud = new Picture(QStringLiteral("cloud"), sky);
+    cloud->setGeometry(twipsRect(1320, 300, 900, 720));
+    auto* cloud2 = new Picture(QStringLiteral("cloud"), sky);
+    cloud2->setGeometry(twipsRect(2700, 120, 660, 540));
+    auto* house = new Picture(QStringLiteral("house"), sky);
+    house->setGeometry(twipsRect(3720, 660, 1260, 1260));
+
+    // The play strip: ground, three decorations and the pet, who jumps about in it.
+    auto* strip = new QFrame(area);
+    strip->setObjectName(QStringLiteral("playStrip"));
+    strip->setGeometry(twipsRect(0, 1980, ClientWidth, 720));
+    strip->setStyleSheet(QStringLiteral("QFrame#playStrip { background: #bfe7a0; }"));
+    auto* ground = new QFrame(strip);
+    ground->setFrameShape(QFrame::HLine);
+    ground->setGeometry(twipsRect(0, 600, ClientWidth, 30));
+    const struct { const char* name; int left; } decorations[] = {
+        {"flower", 600}, {"mushroom", 2460}, {"herb", 4440}};
+    for (const auto& d : decorations) {
+        auto* p = new Picture(QLatin1String(d.name), strip);
+        p->setGeometry(twipsRect(d.left, 360, 240, 240));
+    }
+    Image1 = new Picture(QStringLiteral("pet"), strip);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Pimble"));
+    Image1->setGeometry(twipsRect(120, 120, 465, 480));
+    connect(game_, &GameState::petMoved, this, [this](int left) { Image1->move(px(left), Image1->y()); });
+}
+
+void frmMain::buildButtons(QWidget* area)
+{
+    const struct { const char* name; const char* caption; const char* picture; const char* tip; } buttons[] = {
+        {"cmdSleep", "Sleep", "sleep", "Put Pimble to bed once his day is over"},
+        {"cmdEat", "Eat", "eat", "Give Pimble a meal when he is hungry"},
+        {"cmdTalk", "Talk", "talk", "Talk to another Pimble over the network"},
+        {"cmdMap", "Map", "map", "Go to the Town Centre"},
+        {"cmdPlay", "Play", "play", "Play with Pimble"},
+    };
+    const int gap = (ClientWidth - 5 * 765) / 6;
+    int left = gap;
+    for (const auto& b : buttons) {
+        auto* button = new QToolButton(area);
+        button->setObjectName(QLatin1String(b.name));
+        button->setText(QLatin1String(b.caption));
+        button->setIcon(QIcon(picturePath(QLatin1String(b.picture))));
+        button->setIconSize(QSize(px(450), px(450)));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setToolTip(QLatin1String(b.tip));
+        button->setAccessibleName(QLatin1String(b.caption));
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setGeometry(twipsRect(left, 2790, 765, 855));
+        left += 765 + gap;
+        const QString name = QLatin1String(b.name);
+        connect(button, &QToolButton::clicked, this, [this, name] {
+            if (name == QLatin1String("cmdSleep"))
+                game_->sleep();
+            else if (name == QLatin1String("cmdEat"))
+                game_->eat();
+            else if (name == QLatin1String("cmdTalk"))
+                game_->talk();
+            else if (name == QLatin1String("cmdMap"))
+                s.windows().open(QStringLiteral("frmWork"));
+            else
+                s.windows().open(QStringLiteral("frmPlay"));
+        });
+    }
+}
+
+QLabel* frmMain::showField(QWidget* parent, const char* name)
+{
+    StatusField* field = game_->findChild<StatusField*>(QLatin1String(name));
+    auto* label = new QLabel(field->text(), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    connect(field, &StatusField::changed, label, &QLabel::setText);
+    return label;
+}
+
+void frmMain::buildPanel(QWidget* area)
+{
+    auto* panel = new QFrame(area);
+    panel->setObjectName(QStringLiteral("statusPanel"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setGeometry(twipsRect(120, 3750, ClientWidth - 240, 1620));
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(px(120), px(90), px(120), px(90));
+    grid->setHorizontalSpacing(px(45));
+    auto text = [panel](const QString& t) {
+        auto* l = new QLabel(t, panel);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    // Each item: caption, field, unit; three rows of three.
+    auto item = [&](int row, int col, const QString& caption, const char* name, const QString& unit) {
+        auto* box = new QHBoxLayout;
+        box->setSpacing(px(45));
+        box->addWidget(text(caption));
+        box->addWidget(showField(panel, name));
+        if (!unit.isEmpty())
+            box->addWidget(text(unit));
+        box->addStretch();
+        grid->addLayout(box, row, col);
+    };
+    item(0, 0, QStringLiteral("Time Left:"), "lblTime", QStringLiteral("hours"));
+    item(0, 1, QStringLiteral("Days:"), "lblDays", {});
+    item(0, 2, QStringLiteral("Food:"), "lblFood", QStringLiteral("servings."));
+    item(1, 0, QStringLiteral("Funds: $"), "lblFunds", {});
+    item(1, 1, QStringLiteral("Status:"), "lblStatus", {});
+    item(1, 2, QStringLiteral("Happiness:"), "lblHappiness", QStringLiteral("%"));
+    item(2, 0, QStringLiteral("Job:"), "Label6", {});
+    auto* note = new QHBoxLayout;
+    note->setSpacing(px(45));
+    note->addWidget(text(QStringLiteral("Note:")));
+    note->addWidget(text(QStringLiteral("No current messages.")));
+    note->addStretch();
+    grid->addLayout(note, 2, 1, 1, 2);
+}
+
+// Start-up and the ways out -----------------------------------------------------------------------
+
+void frmMain::load()
+{
+    if (!s.instance().acquire()) {
+        s.message(QStringLiteral("You have another copy of Pimbleton running at the same time, "
+                                 "this copy will automatically close."),
+                  Dialogs::Critical);
+        s.ending().endNow();
+        return;
+    }
+    game_->readMode();
+    setWindowTitle(s.store().GetSetting(Startup, QStringLiteral("Title"), QStringLiteral(" Pimbleton")));
+    const QPoint centre = centredTwips();
+    setPositionTwips(toNumber(s.store().GetSetting(Startup, QStringLiteral("Left"), double(centre.x()))),
+                     toNumber(s.store().GetSetting(Startup, QStringLiteral("Top"), double(centre.y()))));
+    s.setGame(game_);
+    game_->loadFields();
+}
+
+QPoint frmMain::positionTwips() const
+{
+    const QPoint at = frameGeometry().topLeft();
+    return QPoint(twipsOf(at.x()), twipsOf(at.y()));
+}
+
+void frmMain::setPositionTwips(double left, double top)
+{
+    // Positions are single-precision twips; a stored position is used even off the screen.
+    const auto clampPx = [](double twips) { return int(std::clamp(float(twips) / 15.0, -1.0e6, 1.0e6)); };
+    move(clampPx(left), clampPx(top));
+}
+
+QPoint frmMain::centredTwips() const
+{
+    const QScreen* screen = this->screen();
+    const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+    const QSize window = frameGeometry().size();
+    return QPoint(twipsOf(size.width() - window.width()) / 2, twipsOf(size.height() - window.height()) / 2);
+}
+
+void frmMain::storePosition()
+{
+    const QPoint at = positionTwips();
+    s.mainPosition = at;
+    s.store().SaveSetting(Startup, QStringLiteral("Left"), numberText(float(at.x())));
+    s.store().SaveSetting(Startup, QStringLiteral("Top"), numberText(float(at.y())));
+}
+
+void frmMain::exitGame()
+{
+    storePosition();
+    s.message(QStringLiteral("Thankyou for using Pimbleton!"));
+    s.ending().endNow();
+}
+
+void frmMain::onClose()
+{
+    storePosition();
+    game_->stop();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "GameWindow.h"
+
+class GameState;
+class Picture;
+class QAction;
+class QLabel;
+class QToolButton;
+
+// The main window: the pet, the five actions, the status panel and the menus, over the
+// running game's state.
+class frmMain : public GameWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(Services& services);
+    ~frmMain() override;
+
+    GameState& state() { return *game_; }
+    // The start-up of a game.
+    void load() override;
+
+    // The main window's position in twips, as stored under "Left" and "Top".
+    QPoint positionTwips() const;
+    void setPositionTwips(double left, double top);
+    // Centred on the screen, in twips.
+    QPoint centredTwips() const;
+
+protected:
+    void onClose() override;
+
+private:
+    void buildMenus();
+    void buildPlayStrip(QWidget* area);
+    void buildButtons(QWidget* area);
+    void buildPanel(QWidget* area);
+    QLabel* showField(QWidget* parent, const char* name);
+    void storePosition();
+    void exitGame();
+
+    GameState* game_;
+    Picture* Image1 = nullptr;
+    QAction* mnuEasy = nullptr;
+    QAction* mnuHard = nullptr;
+};

@@ -1,0 +1,73 @@
+#include "frmSplash.h"
+
+#include "Controls.h"
+#include "Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+
+QWidget* makeTitlePicture(QWidget* parent)
+{
+    // Pimble beside his egg, under the game's name.
+    auto* title = new QWidget(parent);
+    title->setFixedSize(px(5895), px(1800));
+    auto* name = new QLabel(QStringLiteral("Pimbleton"), title);
+    QFont big = name->font();
+    big.setPointSizeF(big.pointSizeF() * 3.2);
+    big.setBold(true);
+    name->setFont(big);
+    name->setStyleSheet(QStringLiteral("color: #d9822b;"));
+    name->setGeometry(twipsRect(1560, 240, 4335, 1080));
+    auto* pet = new Picture(QStringLiteral("pet"), title);
+    pet->setGeometry(twipsRect(120, 120, 1320, 1320));
+    auto* egg = new Picture(QStringLiteral("egg"), title);
+    egg->setGeometry(twipsRect(1020, 900, 600, 600));
+    auto* tagline = new QLabel(QStringLiteral("The virtual pet who lives on your desktop"), title);
+    tagline->setGeometry(twipsRect(1620, 1320, 4275, 300));
+    return title;
+}
+
+frmSplash::frmSplash(Services& services) : GameWindow(services, QString(), 6495, 4695)
+{
+    setStyleSheet(QStringLiteral("frmSplash { background: #d4d0c8; }"));
+    setAttribute(Qt::WA_StyledBackground);
+
+    auto* outer = new QFrame(this);
+    outer->setFrameShape(QFrame::Box);
+    outer->setGeometry(twipsRect(60, 60, 6375, 4575));
+    auto* inner = new QFrame(this);
+    inner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    inner->setGeometry(twipsRect(240, 2640, 6015, 1800));
+
+    QWidget* image = makeTitlePicture(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->move(px(300), px(240));
+
+    auto label = [this](const char* name, const QString& text, int top, bool bold = false) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(twipsRect(360, top, 5775, 300));
+        if (bold) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        return l;
+    };
+    label("Label1", QStringLiteral("OFFICIAL RELEASE 2 - July 17th 1999"), 2160, true);
+    label("Label2", QStringLiteral("Please have the TAHOMA font installed while using Pimbleton"), 2760);
+    label("Label3", QStringLiteral("Made by the Pimbleton developers"), 3180);
+    label("Label4", QStringLiteral("Free software, written in C++ with Qt"), 3480);
+    label("Label5", QStringLiteral("Click anywhere to begin"), 3960, true);
+
+    // Lies over everything, so that a click anywhere lands on it.
+    auto* cover = new ClickLabel(QString(), this);
+    cover->setObjectName(QStringLiteral("Label7"));
+    cover->setAccessibleName(QStringLiteral("Start Pimbleton"));
+    cover->setGeometry(rect());
+    cover->setFocusPolicy(Qt::StrongFocus);
+    cover->raise();
+    cover->setFocus();
+    connect(cover, &ClickLabel::clicked, this, [this] { returnTo(QStringLiteral("frmMain")); });
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "GameWindow.h"
+
+// The first window of every run, and the way back into a game after a game over: a click
+// anywhere in it opens the main window.
+class frmSplash : public GameWindow {
+    Q_OBJECT
+public:
+    explicit frmSplash(Services& services);
+};
+
+// The title picture of the game, at the given size in pixels: the splash and the about
+// window both show it.
+class QWidget;
+QWidget* makeTitlePicture(QWidget* parent);

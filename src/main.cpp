@@ -1,0 +1,50 @@
+#include "core/GameApp.h"
+#include "core/Services.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] auto n = ::write(signalPipe[1], &c, 1);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pimbleton"));
+    QApplication::setOrganizationName(QStringLiteral("Pimbleton"));
+    QApplication::setApplicationVersion(QStringLiteral("1.15"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.pimbleton.Pimbleton"));
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Sans Serif")});
+    QApplication::setFont(font);
+
+    auto services = Services::makeReal();
+
+    // Ended by the desktop (log-out, kill): what the player did is written first.
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
+        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &app, [&services] { services->ending().endNow(); });
+        std::signal(SIGTERM, onSignal);
+        std::signal(SIGINT, onSignal);
+        std::signal(SIGHUP, onSignal);
+    }
+
+    GameApp game(*services);
+    game.start();
+    const int code = app.exec();
+    services->store().flush();
+    return code;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "TestDoubles.h"
+
+#include "core/GameApp.h"
+#include "core/GameState.h"
+#include "core/Scheduler.h"
+#include "core/Services.h"
+#include "core/Store.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+class frmMain;
+
+// The whole game in one process: a store in a temporary folder, virtual time, scripted
+// dialogs, fixed random draws. Windows and controls are found by their names.
+class GameFixture {
+public:
+    GameFixture();
+    ~GameFixture();
+
+    Services& services() { return *services_; }
+    Store& store() { return services_->store(); }
+    VirtualScheduler& clock() { return *clock_; }
+    ScriptedDialogs& dialogs() { return *dialogs_; }
+    FixedRandom& random() { return *random_; }
+    RecordingEnding& ending() { return *ending_; }
+    QString folder() const { return dir_.path(); }
+
+    // A "Statistics" value before or during the game; "<none>" when absent.
+    void set(const QString& key, const QString& value) { store().SaveSetting(QStringLiteral("Statistics"), key, value); }
+    void setStartup(const QString& key, const QString& value) { store().SaveSetting(QStringLiteral("Startup"), key, value); }
+    QString stat(const QString& key);
+    QString startup(const QString& key);
+
+    // Opens the main window as the splash's click does: its start-up runs.
+    frmMain* startGame();
+    // The running game's state (fails the test when there is none).
+    GameState& game();
+
+    QWidget* window(const QString& name) const;
+    bool isOpen(const QString& name) const { return window(name) != nullptr; }
+    QWidget* open(const QString& name);
+    // A named control of an open window.
+    template <class T = QWidget> T* control(const QString& windowName, const QString& name) const
+    {
+        QWidget* w = window(windowName);
+        return w ? w->findChild<T*>(name) : nullptr;
+    }
+    // A click on a named control (button, clickable label, picture) or a menu entry.
+    void click(const QString& windowName, const QString& name);
+    QString text(const QString& windowName, const QString& name) const;
+
+    void advance(qint64 ms) { clock_->advance(ms); }
+    // Lets closed windows go.
+    void settle();
+
+private:
+    QTemporaryDir dir_;
+    VirtualScheduler* clock_;
+    ScriptedDialogs* dialogs_;
+    FixedRandom* random_;
+    RecordingEnding* ending_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<GameApp> app_;
+};

@@ -1,0 +1,55 @@
+#include "TestDoubles.h"
+
+#include "core/Scheduler.h"
+#include "core/Store.h"
+
+void ScriptedDialogs::message(const QString& text, int style, const QString& title)
+{
+    scheduler_.pause();
+    messages.append({text, style, title});
+    if (whileOpen)
+        whileOpen();
+    scheduler_.resume();
+}
+
+std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title,
+                                              const QString& defaultText)
+{
+    scheduler_.pause();
+    inputs.append({prompt, title, defaultText});
+    if (whileOpen)
+        whileOpen();
+    scheduler_.resume();
+    if (answers_.empty())
+        return std::nullopt;
+    const auto [confirmed, text] = answers_.front();
+    answers_.pop_front();
+    if (!confirmed)
+        return std::nullopt;
+    return text;
+}
+
+QStringList ScriptedDialogs::texts() const
+{
+    QStringList out;
+    for (const auto& m : messages)
+        out << m.text;
+    return out;
+}
+
+double FixedRandom::next()
+{
+    if (!script_.empty()) {
+        const double x = script_.front();
+        script_.pop_front();
+        return x;
+    }
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+}
+
+void RecordingEnding::endNow()
+{
+    ended_ = true;
+    ++count;
+    store_.flush();
+}
