@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 
 void registerTownWindows(WindowRegistry&, Services&);
+void registerBankHomeWindows(WindowRegistry&, Services&);
 void registerProgressWindows(WindowRegistry&, Services&);
+void registerStatisticsWindows(WindowRegistry&, Services&);
 void registerChatWindows(WindowRegistry&, Services&);
 void registerPlayWindows(WindowRegistry&, Services&);
 void registerUiWindows(WindowRegistry&, Services&);
@@ -25,7 +27,9 @@ GameApp::GameApp(Services& services) : s(services)
     w.define(QStringLiteral("frmSplash"), [this] { return new frmSplash(s); });
     w.define(QStringLiteral("frmMain"), [this] { return new frmMain(s); });
     registerTownWindows(w, s);
+    registerBankHomeWindows(w, s);
     registerProgressWindows(w, s);
+    registerStatisticsWindows(w, s);
     registerChatWindows(w, s);
     registerPlayWindows(w, s);
     registerUiWindows(w, s);

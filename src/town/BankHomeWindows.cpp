@@ -1,0 +1,5 @@
+#include "core/WindowRegistry.h"
+
+class Services;
+
+void registerBankHomeWindows(WindowRegistry&, Services&) {}
