@@ -1,4 +1,170 @@
+#include "core/Store.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/Ending.h"
+
+namespace {
+const QString Stats = QStringLiteral("Statistics");
+
+QByteArray fileText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class StoreTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString path() const { return dir.path() + QStringLiteral("/Pimbleton/Pimbleton.conf"); }
+
+private slots:
+    void init() { QFile::remove(path()); }
+
+    // What is written reads back, in its section, and survives a new store on the same file.
+    void keepsWhatIsWritten()
+    {
+        {
+            Store store(path());
+            store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("82.05"));
+            store.SaveSetting(QStringLiteral("Startup"), QStringLiteral("Title"), QStringLiteral(" My, pet"));
+        }
+        Store again(path());
+        QCOMPARE(again.GetSetting(Stats, QStringLiteral("Funds"), QStringLiteral("0")), QStringLiteral("82.05"));
+        QCOMPARE(again.GetSetting(QStringLiteral("Startup"), QStringLiteral("Title"), QStringLiteral(" Pimbleton")),
+                 QStringLiteral(" My, pet"));
+        QCOMPARE(again.GetSetting(QStringLiteral("Startup"), QStringLiteral("Funds"), QStringLiteral("7")),
+                 QStringLiteral("7"));
+        QCOMPARE(again.GetSetting(Stats, QStringLiteral("Missing")), QString());
+        QCOMPARE(again.GetSetting(Stats, QStringLiteral("Rent"), 240.0), QStringLiteral("240"));
+    }
+
+    // Writing the text already stored is skipped: nothing becomes pending.
+    void skipsUnchangedWrites()
+    {
+        Store store(path());
+        store.SaveSetting(Stats, QStringLiteral("Days"), QStringLiteral("3"));
+        QVERIFY(store.flush());
+        const int flushes = store.flushCount();
+        store.SaveSetting(Stats, QStringLiteral("Days"), QStringLiteral("3"));
+        QVERIFY(!store.hasPendingChanges());
+        QVERIFY(store.flush());
+        QCOMPARE(store.flushCount(), flushes);
+        store.SaveSetting(Stats, QStringLiteral("Days"), QStringLiteral("4"));
+        QVERIFY(store.hasPendingChanges());
+    }
+
+    // A damaged or hand-edited value reads as the default where the default is a number.
+    void damagedNumbersReadAsTheDefault_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("def");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("word for a number") << "abc" << "50" << "50";
+        QTest::newRow("empty for a number") << "" << "0" << "0";
+        QTest::newRow("nan") << "nan" << "7" << "7";
+        QTest::newRow("overflow") << "1e400" << "0" << "0";
+        QTest::newRow("valid number kept") << "-3.5" << "50" << "-3.5";
+        QTest::newRow("large but finite kept") << "1e308" << "0" << "1e308";
+        QTest::newRow("text default keeps text") << "abc" << "No" << "abc";
+    }
+    void damagedNumbersReadAsTheDefault()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, def);
+        QFETCH(QString, read);
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Statistics]\nKey=" + stored.toUtf8() + "\n");
+        f.close();
+        Store store(path());
+        QCOMPARE(store.GetSetting(Stats, QStringLiteral("Key"), def), read);
+    }
+
+    // Deleting a section removes every key of it and nothing else.
+    void deletesSections()
+    {
+        Store store(path());
+        store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("5"));
+        store.SaveSetting(Stats, QStringLiteral("Days"), QStringLiteral("2"));
+        store.SaveSetting(QStringLiteral("Startup"), QStringLiteral("Mode"), QStringLiteral("Hard"));
+        store.DeleteSetting(QStringLiteral("Startup"), QStringLiteral("Left")); // absent: no error
+        store.DeleteSetting(Stats);
+        QVERIFY(store.flush());
+        Store again(path());
+        QVERIFY(again.keys(Stats).isEmpty());
+        QCOMPARE(again.GetSetting(QStringLiteral("Startup"), QStringLiteral("Mode")), QStringLiteral("Hard"));
+        QVERIFY(!fileText(path()).contains("Statistics"));
+    }
+
+    // A sealed section takes no writes until it is opened again.
+    void sealedSectionsTakeNoWrites()
+    {
+        Store store(path());
+        store.setSealed(Stats, true);
+        store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("5"));
+        QVERIFY(!store.contains(Stats, QStringLiteral("Funds")));
+        store.setSealed(Stats, false);
+        store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("5"));
+        QVERIFY(store.contains(Stats, QStringLiteral("Funds")));
+    }
+
+    // Changes wait for the coalescing delay, then reach the disk in one write.
+    void coalescesWrites()
+    {
+        Store store(path());
+        store.setFlushDelay(50);
+        for (int i = 0; i < 100; ++i)
+            store.SaveSetting(Stats, QStringLiteral("Time"), QString::number(i));
+        QVERIFY(!QFile::exists(path()));
+        QTRY_VERIFY(QFile::exists(path()));
+        QCOMPARE(store.flushCount(), 1);
+        QVERIFY(fileText(path()).contains("Time=99"));
+    }
+
+    // Ending the program at once still writes what is pending.
+    void flushesWhenEndingAtOnce()
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            Store store(path());
+            store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("123"));
+            ProcessEnding ending([&store] { store.flush(); });
+            ending.endNow();
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QVERIFY(WIFEXITED(status));
+        QVERIFY(fileText(path()).contains("Funds=123"));
+    }
+
+    // A store that cannot be written says so once and keeps the changes for a later try.
+    void reportsAFailedWriteOnce()
+    {
+        if (geteuid() == 0)
+            QSKIP("root can write into a read-only folder");
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        QFile::setPermissions(QFileInfo(path()).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
+        Store store(path());
+        QSignalSpy failed(&store, &Store::writeFailed);
+        store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("1"));
+        QVERIFY(!store.flush());
+        store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("2"));
+        QVERIFY(!store.flush());
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(store.hasPendingChanges());
+        QFile::setPermissions(QFileInfo(path()).absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+QTEST_GUILESS_MAIN(StoreTest)
 #include "test_store.moc"
