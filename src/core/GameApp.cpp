@@ -6,6 +6,7 @@
 #include "frmSplash.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 
 void registerTownWindows(WindowRegistry&, Services&);
 void registerBankHomeWindows(WindowRegistry&, Services&);
@@ -34,10 +35,16 @@ GameApp::GameApp(Services& services) : s(services)
     registerPlayWindows(w, s);
     registerUiWindows(w, s);
 
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    // The run ends when no window of the game is left once the handler that closed the last
+    // one has finished (a game over closes the main window before the game-over window opens).
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         app->setQuitOnLastWindowClosed(false);
-        connect(app, &QGuiApplication::lastWindowClosed, this, &GameApp::runEnded);
-    }
+    w.onClosed = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (s.windows().openNames().isEmpty() && !s.ending().hasEnded())
+                runEnded();
+        });
+    };
 }
 
 void GameApp::start()

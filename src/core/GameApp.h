@@ -12,7 +12,7 @@ public:
     explicit GameApp(Services& services);
     // Opens the splash window.
     void start();
-    // The end-of-run handler: the last window of the game has closed.
+    // The end-of-run handler: no window of the game is left.
     void runEnded();
 
 private:

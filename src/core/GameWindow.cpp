@@ -31,6 +31,8 @@ void GameWindow::closeEvent(QCloseEvent* e)
     onClose();
     setProperty("pimbletonClosed", true);
     e->accept();
+    if (s.windows().onClosed)
+        s.windows().onClosed();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* e)

@@ -32,6 +32,8 @@ public:
     template <class W> W* open() { return qobject_cast<W*>(open(W::staticMetaObject.className())); }
 
     QStringList openNames() const;
+    // Told whenever a window of the game has closed.
+    std::function<void()> onClosed;
     // Closes every open window but the ones named.
     void closeAllBut(const QStringList& keep);
 

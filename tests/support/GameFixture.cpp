@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QPlainTextEdit>
@@ -35,10 +36,12 @@ GameFixture::~GameFixture()
 {
     settle();
     // Windows first: their timers live on this fixture's scheduler.
-    const auto tops = QApplication::topLevelWidgets();
-    for (QWidget* w : tops)
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
         if (w->inherits("GameWindow"))
-            delete w;
+            windows << w;
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
     app_.reset();
     services_.reset();
 }
