@@ -83,7 +83,7 @@ private slots:
         // Hungry to look at, but the grace period has not begun: not hungry enough to eat.
         f.click(QStringLiteral("frmMain"), QStringLiteral("cmdEat"));
         QCOMPARE(f.dialogs().last(), QStringLiteral("Im not hungry at the moment."));
-        f.advance((overAt - hungryAt) * 1000 - 502);
+        f.advance((overAt - hungryAt) * 1000 - 501);
         QVERIFY(f.isOpen("frmMain"));
         f.advance(1);
         f.settle();
