@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/JobLadder.h"
+
+class QAbstractButton;
+class Services;
+
+// The interview and the one-hour shift of every employer in town, all driven by the job
+// ladder. Each employer's window calls them from its "&Interview..." and "&Work" buttons.
+// Both do nothing once the game has ended while the window stayed open.
+
+// An interview costs an hour whatever its outcome. The cleaning service hires anyone; the
+// others hire a player whose "Interview" level equals, as text, the level they require.
+// A hiring enables workButton and disables interviewButton (either may be null).
+void interview(Services& s, const Job& job, QAbstractButton* workButton,
+               QAbstractButton* interviewButton);
+
+// One hour of work: the wage, the happiness it costs, and past the job's threshold of hours
+// the next interview level (at the circus, the long-service award instead).
+void workShift(Services& s, const Job& job);
