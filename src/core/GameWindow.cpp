@@ -16,6 +16,12 @@ GameWindow::GameWindow(Services& services, const QString& caption, int clientWid
 
 void GameWindow::returnTo(const QString& windowName)
 {
+    // Once a game has ended, only the splash begins a new one: going back to a main window
+    // that is gone just closes this window.
+    if (windowName == QLatin1String("frmMain") && !s.game() && !s.windows().find(windowName)) {
+        close();
+        return;
+    }
     // The other window comes first, so that the run never looks as if its last window closed.
     s.windows().open(windowName);
     close();

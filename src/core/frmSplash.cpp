@@ -69,5 +69,9 @@ frmSplash::frmSplash(Services& services) : GameWindow(services, QString(), 6495,
     cover->setFocusPolicy(Qt::StrongFocus);
     cover->raise();
     cover->setFocus();
-    connect(cover, &ClickLabel::clicked, this, [this] { returnTo(QStringLiteral("frmMain")); });
+    connect(cover, &ClickLabel::clicked, this, [this] {
+        // The main window comes first, so that the run never looks as if it had no window.
+        s.windows().open(QStringLiteral("frmMain"));
+        close();
+    });
 }
