@@ -1,5 +1,8 @@
+#include "frmPlay.h"
+
 #include "core/WindowRegistry.h"
 
-class Services;
-
-void registerPlayWindows(WindowRegistry&, Services&) {}
+void registerPlayWindows(WindowRegistry& w, Services& s)
+{
+    w.define(QStringLiteral("frmPlay"), [&s] { return new frmPlay(s); });
+}
