@@ -111,7 +111,7 @@ frmPlay::frmPlay(Services& services)
     buildEggBall();
 
     Command6 = button(this, "Command6", QStringLiteral("&Return..."), 3360, 4560, 1215, 375);
-    connect(Command6, &QPushButton::clicked, this, &frmPlay::returnToMain);
+    connect(Command6, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmMain")); });
 }
 
 void frmPlay::buildMagicBall()
@@ -309,14 +309,4 @@ void frmPlay::showEgg()
     Image1->setGeometry(twipsRect(qRound(left), qRound(flight_.top()), qRound(flight_.width()),
                                   qRound(flight_.height())));
     Image1->setVisible(!flight_.isHidden());
-}
-
-void frmPlay::returnToMain()
-{
-    // After a game over there is no main window to go back to; opening it would start a new
-    // game behind the game-over window.
-    if (s.windows().find(QStringLiteral("frmMain")))
-        returnTo(QStringLiteral("frmMain"));
-    else
-        close();
 }

@@ -36,7 +36,6 @@ private:
     void reset();
     // The egg drawn where the flight has it, centred by the window's outer width.
     void showEgg();
-    void returnToMain();
 
     EggFlight flight_;
 
