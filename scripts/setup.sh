@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
-    desktop-file-utils appstream iproute2
+    desktop-file-utils appstream iproute2 python3
 )
 
 missing=()

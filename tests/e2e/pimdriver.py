@@ -1,0 +1,270 @@
+"""Drives the real pimbleton executable under Xvfb, as a player would.
+
+Each Game has its own X server, temporary home, settings store and runtime folder, so tests
+can run side by side. Windows are found by their exact captions; clicks go to positions
+inside a window; the store is read from the file on disk.
+"""
+import configparser
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+BUILD = os.environ.get("PIMBLETON_BUILD", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
+EXECUTABLE = os.path.abspath(os.path.join(BUILD, "pimbleton"))
+
+
+class E2EError(AssertionError):
+    pass
+
+
+def _free_display():
+    for n in range(40, 400):
+        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            return n
+    raise E2EError("no free X display")
+
+
+class Game:
+    def __init__(self, store=None, scale=1, width=1280, height=800, home=None):
+        self.dir = home or tempfile.mkdtemp(prefix="pimbleton-e2e-")
+        self.config = os.path.join(self.dir, "config")
+        self.runtime = os.path.join(self.dir, "run")
+        os.makedirs(os.path.join(self.config, "Pimbleton"), exist_ok=True)
+        os.makedirs(self.runtime, mode=0o700, exist_ok=True)
+        os.chmod(self.runtime, 0o700)
+        self.store_path = os.path.join(self.config, "Pimbleton", "Pimbleton.conf")
+        if store:
+            self.write_store(store)
+        self.scale = scale
+        self.display = _free_display()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", f":{self.display}", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ)
+        self.env.update({
+            "DISPLAY": f":{self.display}",
+            "XDG_CONFIG_HOME": self.config,
+            "XDG_RUNTIME_DIR": self.runtime,
+            "HOME": self.dir,
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_SCALE_FACTOR": str(scale),
+        })
+        self.env.pop("QT_LOGGING_RULES", None)
+        deadline = time.time() + 10
+        while not os.path.exists(f"/tmp/.X11-unix/X{self.display}"):
+            if time.time() > deadline:
+                raise E2EError("Xvfb did not start")
+            time.sleep(0.05)
+        self.processes = []
+
+    # -- the game -------------------------------------------------------------------------
+    def start(self, *extra_env):
+        log = open(os.path.join(self.dir, f"pimbleton-{len(self.processes)}.log"), "w")
+        p = subprocess.Popen([EXECUTABLE], env=self.env, stdout=log, stderr=subprocess.STDOUT)
+        self.processes.append(p)
+        return p
+
+    def close(self):
+        for p in self.processes:
+            if p.poll() is None:
+                p.kill()
+                p.wait()
+        self.xvfb.terminate()
+        try:
+            self.xvfb.wait(5)
+        except subprocess.TimeoutExpired:
+            self.xvfb.kill()
+        if not os.environ.get("PIMBLETON_KEEP_E2E"):
+            shutil.rmtree(self.dir, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # -- X ----------------------------------------------------------------------------------
+    def xdotool(self, *args, check=True):
+        r = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True, text=True)
+        if check and r.returncode != 0:
+            raise E2EError(f"xdotool {' '.join(map(str, args))}: {r.stderr.strip()}")
+        return r.stdout.rstrip("\n")
+
+    def windows(self):
+        """Every visible window as {id: caption}."""
+        out = self.xdotool("search", "--onlyvisible", "--name", "", check=False)
+        result = {}
+        for wid in out.split():
+            name = self.xdotool("getwindowname", wid, check=False)
+            result[wid] = name
+        return result
+
+    def find_window(self, caption):
+        for wid, name in self.windows().items():
+            if name == caption:
+                return wid
+        return None
+
+    def wait_window(self, caption, timeout=15.0):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            wid = self.find_window(caption)
+            if wid:
+                time.sleep(0.2)  # let it finish painting
+                return wid
+            time.sleep(0.1)
+        raise E2EError(f"no window {caption!r} within {timeout}s; visible: {sorted(set(self.windows().values()))}")
+
+    def wait_gone(self, caption, timeout=10.0):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if not self.find_window(caption):
+                return
+            time.sleep(0.1)
+        raise E2EError(f"window {caption!r} still open after {timeout}s")
+
+    def geometry(self, wid):
+        out = self.xdotool("getwindowgeometry", "--shell", wid)
+        g = dict(line.split("=", 1) for line in out.splitlines() if "=" in line)
+        return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+    def click(self, wid, x, y):
+        """A left click at (x, y) device pixels inside the window."""
+        self.xdotool("mousemove", "--window", wid, int(x), int(y))
+        time.sleep(0.05)
+        self.xdotool("click", "1")
+        time.sleep(0.15)
+
+    def click_twips(self, wid, left, top, offset_y=0):
+        """A click at a position given in twips of the window's client area."""
+        self.click(wid, left / 15 * self.scale, top / 15 * self.scale + offset_y)
+
+    def focus(self, wid):
+        self.xdotool("windowfocus", "--sync", wid, check=False)
+        time.sleep(0.1)
+
+    def key(self, wid, *keys):
+        self.focus(wid)
+        for k in keys:
+            self.xdotool("key", "--clearmodifiers", k)
+            time.sleep(0.1)
+
+    def type(self, wid, text):
+        self.focus(wid)
+        self.xdotool("type", "--delay", "20", text)
+
+    def is_splash(self, wid):
+        x, y, w, h = self.geometry(wid)
+        return abs(w - 433 * self.scale) <= 2 * self.scale and abs(h - 313 * self.scale) <= 2 * self.scale
+
+    def wait_message(self, timeout=10.0):
+        """The next message box (titled "Pimbleton", unlike the splash in size)."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            for wid, name in self.windows().items():
+                if name == "Pimbleton" and not self.is_splash(wid):
+                    time.sleep(0.2)
+                    return wid
+            time.sleep(0.1)
+        raise E2EError(f"no message box within {timeout}s; visible: {sorted(set(self.windows().values()))}")
+
+    def dismiss_message(self, timeout=10.0):
+        """Presses OK on the next message box and returns its id."""
+        wid = self.wait_message(timeout)
+        self.key(wid, "Return")
+        return wid
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+
+    # -- the store --------------------------------------------------------------------------
+    def write_store(self, sections):
+        lines = []
+        for section, keys in sections.items():
+            lines.append(f"[{section}]")
+            lines += [f"{k}={v}" for k, v in keys.items()]
+            lines.append("")
+        with open(self.store_path, "w") as f:
+            f.write("\n".join(lines))
+
+    def read_store(self):
+        parser = configparser.ConfigParser(interpolation=None, strict=False)
+        parser.optionxform = str
+        if os.path.exists(self.store_path):
+            parser.read(self.store_path)
+        return {s: dict(parser[s]) for s in parser.sections()}
+
+    def wait_store(self, predicate, timeout=5.0):
+        deadline = time.time() + timeout
+        store = {}
+        while time.time() < deadline:
+            try:
+                store = self.read_store()
+                if predicate(store):
+                    return store
+            except configparser.Error:
+                pass
+            time.sleep(0.1)
+        raise E2EError(f"store never matched; last: {store}")
+
+    # -- common steps -----------------------------------------------------------------------
+    def wait_splash(self, timeout=15.0, exclude=()):
+        """The splash has no caption of its own (the desktop shows the program's name)."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            for wid, name in self.windows().items():
+                if name in ("", "Pimbleton") and wid not in exclude and self.is_splash(wid):
+                    time.sleep(0.2)
+                    return wid
+            time.sleep(0.1)
+        raise E2EError("no splash window")
+
+    def click_splash(self, exclude=()):
+        """Clicks the (next) splash window until it goes away."""
+        splash = self.wait_splash(exclude=exclude)
+        x, y, w, h = self.geometry(splash)
+        for _ in range(6):
+            self.click(splash, w // 2, h // 2)
+            gone = time.time() + 3
+            while time.time() < gone:
+                if splash not in self.windows():
+                    return
+                time.sleep(0.1)
+
+    def start_and_enter(self):
+        """Starts the game, clicks the splash and returns the main window's id."""
+        self.start()
+        splash = self.wait_splash()
+        x, y, w, h = self.geometry(splash)
+        # A click that comes before the new window takes input is lost: click again while
+        # the splash is still there.
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            self.click(splash, w // 2, h // 2)
+            clicked = time.time()
+            while time.time() < clicked + 3:
+                if self.find_window(" Pimbleton"):
+                    return self.wait_window(" Pimbleton")
+                time.sleep(0.1)
+            if splash not in self.windows():
+                break
+        return self.wait_window(" Pimbleton")
+
+
+def main(test):
+    """Runs one test function, printing a clear verdict for ctest."""
+    import sys
+    import traceback
+    if not shutil.which("Xvfb") or not shutil.which("xdotool"):
+        print("SKIP: Xvfb and xdotool are needed")
+        sys.exit(77)
+    try:
+        test()
+    except Exception:
+        traceback.print_exc()
+        sys.exit(1)
+    print("PASS")
