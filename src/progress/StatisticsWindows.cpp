@@ -1,5 +1,12 @@
+#include "frmInfo.h"
+#include "frmStatistics.h"
+
 #include "core/WindowRegistry.h"
 
 class Services;
 
-void registerStatisticsWindows(WindowRegistry&, Services&) {}
+void registerStatisticsWindows(WindowRegistry& w, Services& s)
+{
+    w.define(QStringLiteral("frmStatistics"), [&s] { return new frmStatistics(s); });
+    w.define(QStringLiteral("frmInfo"), [&s] { return new frmInfo(s); });
+}

@@ -1,0 +1,101 @@
+#include "frmInfo.h"
+
+#include "core/Controls.h"
+#include "core/GameTimer.h"
+#include "core/Twips.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int ClientWidth = 4695;
+constexpr int ClientHeight = 4575;
+
+QLabel* plain(const QString& text, QWidget* parent, bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+} // namespace
+
+frmInfo::frmInfo(Services& services)
+    : GameWindow(services, QStringLiteral(" Information..."), ClientWidth, ClientHeight)
+{
+    auto* picture = new Picture(QStringLiteral("information"), this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setAccessibleName(QStringLiteral("Information"));
+    picture->setGeometry(twipsRect(120, 120, 480, 480));
+    QLabel* Label1 = plain(QStringLiteral("This information does not affect the game in any way and is provided "
+                                          "purely as a guide to your success."),
+                           this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setGeometry(twipsRect(720, 120, ClientWidth - 840, 720));
+
+    const struct { const char* caption; QLabel** value; const char* name; const char* initial; const char* explanation; }
+        figures[] = {
+            {"Score:", &lblScore, "lblScore", "0", "Points are determined by time, happiness etc."},
+            {"Playing Time:", &lblTime, "lblTime", "0", "Time the current game has been open (seconds)."},
+            {"Rating:", &lblRating, "lblRating", "1", "The rating Pimble has given you (1-10)."},
+            {"Percent Complete:", &lblComplete, "lblComplete", "0", "You need 100% to finish the game."},
+            {"Open Times:", &lblRun, "lblRun", "0", "How many times you have run Pimbleton"},
+        };
+    int top = 960;
+    for (const auto& f : figures) {
+        auto* holder = new QWidget(this);
+        holder->setGeometry(twipsRect(240, top, ClientWidth - 360, 285));
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(px(60));
+        row->addWidget(plain(QLatin1String(f.caption), holder, true));
+        *f.value = plain(QLatin1String(f.initial), holder);
+        (*f.value)->setObjectName(QLatin1String(f.name));
+        row->addWidget(*f.value);
+        row->addStretch();
+        QLabel* explanation = plain(QLatin1String(f.explanation), this);
+        explanation->setStyleSheet(QStringLiteral("color: #404040;"));
+        explanation->setGeometry(twipsRect(240, top + 285, ClientWidth - 360, 285));
+        top += 630;
+    }
+
+    auto* Command1 = new QPushButton(QStringLiteral("&Return..."), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    place(Command1, ClientWidth - 1455, ClientHeight - 495, 1335, 375);
+    connect(Command1, &QPushButton::clicked, this, &frmInfo::backToMain);
+    setDefaultButton(Command1);
+
+    Timer1 = new GameTimer(s.scheduler(), QStringLiteral("Timer1"), 500, true, this);
+    connect(Timer1, &GameTimer::tick, this, &frmInfo::refresh);
+}
+
+void frmInfo::load()
+{
+    refresh();
+    // The number of starts is read once: it changes only when the game is started again.
+    lblRun->setText(s.store().GetSetting(QStringLiteral("Startup"), QStringLiteral("RunValue"), 0.0));
+}
+
+void frmInfo::refresh()
+{
+    lblScore->setText(s.get(QStringLiteral("Score"), QStringLiteral("0")));
+    lblTime->setText(s.get(QStringLiteral("Time"), QStringLiteral("0")));
+    lblRating->setText(s.get(QStringLiteral("Rating"), QStringLiteral("1")));
+    lblComplete->setText(s.get(QStringLiteral("Complete"), QStringLiteral("0")));
+}
+
+void frmInfo::backToMain()
+{
+    // Once the game is over there is no main window to go back to.
+    if (game())
+        returnTo(QStringLiteral("frmMain"));
+    else
+        close();
+}

@@ -1,0 +1,161 @@
+#include "frmStatistics.h"
+
+#include "core/Controls.h"
+#include "core/GameState.h"
+#include "core/GameTimer.h"
+#include "core/Twips.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int ClientWidth = 7575;
+constexpr int ClientHeight = 5655;
+
+struct Figure {
+    const char* caption;
+    const char* name;
+    const char* initial;
+    const char* unit;
+    const char* explanation;
+    const char* explanationName;
+};
+
+// Two figures to a panel; the left column first, top to bottom, then the right one.
+constexpr Figure figures[6][2] = {
+    {{"Time Left:", "lblTime", "24", "hours", "Hours remaining in the current day.", nullptr},
+     {"Days:", "lblDays", "0", nullptr, "Days passed since you began playing.", nullptr}},
+    {{"Happiness:", "lblHappiness", "100", "%", "Level of happiness.", nullptr},
+     {"Food:", "lblFood", "0", "servings.", "The amount of food you have left.", nullptr}},
+    {{"Job:", "Label6", "UNEMPLOYED", nullptr, "Your current job description.", nullptr},
+     {"Status:", "lblStatus", "Good", nullptr, "Good, Unhappy or other.", nullptr}},
+    {{"Funds: $", "lblFunds", "0", nullptr, "The amount of money you have to spend.", nullptr},
+     {"Bank Account: $", "Label28", "0", nullptr, "The amount of money in your Bank Account.", nullptr}},
+    {{"Loans:", "Label13", "0", nullptr, "Number of Loans. Maximum being 5.", nullptr},
+     {"Amount Owing: $", "Label23", "0", nullptr, "The amount owing to the bank including interest.", nullptr}},
+    {{"Rent Owing $", "lblRentOwe", "0", nullptr, "Amount of interest owing.", "Label30"},
+     {"Rent per week $", "lblRentPW", "240", nullptr, "Amount of rent payable each week.", nullptr}},
+};
+
+QLabel* plain(const QString& text, QWidget* parent, bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+} // namespace
+
+frmStatistics::frmStatistics(Services& services)
+    : GameWindow(services, QStringLiteral(" Pimble Statistics"), ClientWidth, ClientHeight)
+{
+    auto* picture = new Picture(QStringLiteral("chart"), this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setAccessibleName(QStringLiteral("Statistics"));
+    picture->setGeometry(twipsRect(120, 90, 480, 480));
+    QLabel* title = plain(QStringLiteral("Complete Pimble Statistics"), this, true);
+    title->setObjectName(QStringLiteral("Label14"));
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    title->setFont(big);
+    title->setGeometry(twipsRect(720, 90, ClientWidth - 840, 480));
+
+    constexpr int panelWidth = (ClientWidth - 360) / 2;
+    constexpr int panelHeight = 1500;
+    for (int p = 0; p < 6; ++p) {
+        auto* panel = new QFrame(this);
+        panel->setObjectName(QStringLiteral("panel"));
+        panel->setStyleSheet(QStringLiteral("QFrame#panel { background: white; border: 1px solid #8c8c8c; }"));
+        const int left = p < 3 ? 120 : 240 + panelWidth;
+        panel->setGeometry(twipsRect(left, 660 + (p % 3) * (panelHeight + 60), panelWidth, panelHeight));
+        auto* column = new QVBoxLayout(panel);
+        column->setContentsMargins(px(120), px(75), px(120), px(75));
+        column->setSpacing(0);
+        for (const Figure& f : figures[p]) {
+            auto* row = new QHBoxLayout;
+            row->setSpacing(px(60));
+            row->addWidget(plain(QLatin1String(f.caption), panel, true));
+            QLabel* value = plain(QLatin1String(f.initial), panel);
+            value->setObjectName(QLatin1String(f.name));
+            row->addWidget(value);
+            if (f.unit)
+                row->addWidget(plain(QLatin1String(f.unit), panel));
+            row->addStretch();
+            column->addLayout(row);
+            QLabel* explanation;
+            if (f.explanationName) {
+                auto* clickable = new ClickLabel(QLatin1String(f.explanation), panel);
+                clickable->setObjectName(QLatin1String(f.explanationName));
+                clickable->setTextFormat(Qt::PlainText);
+                connect(clickable, &ClickLabel::clicked, this, &frmStatistics::backToMain);
+                explanation = clickable;
+            } else {
+                explanation = plain(QLatin1String(f.explanation), panel);
+            }
+            explanation->setWordWrap(true);
+            explanation->setStyleSheet(QStringLiteral("color: #404040;"));
+            explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            column->addWidget(explanation, 1);
+        }
+    }
+
+    auto* Command1 = new QPushButton(QStringLiteral("&Return..."), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    place(Command1, ClientWidth - 1455, ClientHeight - 420, 1335, 375);
+    connect(Command1, &QPushButton::clicked, this, &frmStatistics::backToMain);
+    setDefaultButton(Command1);
+
+    Timer1 = new GameTimer(s.scheduler(), QStringLiteral("Timer1"), 100, true, this);
+    connect(Timer1, &GameTimer::tick, this, &frmStatistics::refresh);
+}
+
+void frmStatistics::load()
+{
+    refresh();
+}
+
+QLabel* frmStatistics::figure(const char* name) const
+{
+    return findChild<QLabel*>(QLatin1String(name));
+}
+
+void frmStatistics::refresh()
+{
+    // Once the game has ended the main window's figures stay as last shown.
+    GameState* g = game();
+    auto fromMain = [&](const char* name, StatusField* GameState::*field) {
+        if (g)
+            figure(name)->setText((g->*field)->text());
+    };
+    auto fromStore = [&](const char* name, const char* key, const char* def) {
+        figure(name)->setText(s.get(QLatin1String(key), QLatin1String(def)));
+    };
+    fromMain("lblTime", &GameState::lblTime);
+    fromMain("lblDays", &GameState::lblDays);
+    fromMain("lblFood", &GameState::lblFood);
+    fromMain("lblFunds", &GameState::lblFunds);
+    fromMain("lblStatus", &GameState::lblStatus);
+    fromMain("lblHappiness", &GameState::lblHappiness);
+    fromStore("lblRentOwe", "RentAmt", "0");
+    fromStore("lblRentPW", "Rent", "240");
+    fromMain("Label6", &GameState::Label6);
+    fromStore("Label13", "Loans", "0");
+    fromStore("Label23", "LoanPayment", "0");
+    fromStore("Label28", "BankAmt", "0");
+}
+
+void frmStatistics::backToMain()
+{
+    // Once the game is over there is no main window to go back to.
+    if (game())
+        returnTo(QStringLiteral("frmMain"));
+    else
+        close();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/GameWindow.h"
+
+class GameTimer;
+class QLabel;
+
+// One page of twelve figures: the main window's status panel and the money matters kept by
+// the bank, each with a line of explanation. It changes nothing and follows the game on its
+// own while it is open.
+class frmStatistics : public GameWindow {
+    Q_OBJECT
+public:
+    explicit frmStatistics(Services& services);
+
+    void load() override;
+
+private:
+    void refresh();
+    void backToMain();
+    QLabel* figure(const char* name) const;
+
+    GameTimer* Timer1;
+};

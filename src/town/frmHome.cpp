@@ -1,0 +1,221 @@
+#include "frmHome.h"
+
+#include "core/Controls.h"
+#include "core/GameState.h"
+#include "core/GameTimer.h"
+#include "core/NumberText.h"
+#include "core/Twips.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int ClientWidth = 5055;
+constexpr int ClientHeight = 4455;
+
+QLabel* caption(QWidget* parent, const QString& text, bool bold = false, const char* name = nullptr)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    if (name)
+        l->setObjectName(QLatin1String(name));
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+// A line of labels side by side, which makes room as their texts grow.
+QHBoxLayout* line(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* holder = new QWidget(parent);
+    holder->setGeometry(twipsRect(left, top, width, height));
+    auto* box = new QHBoxLayout(holder);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(px(60));
+    return box;
+}
+
+ClickLabel* action(QWidget* parent, const char* name, const QString& text, const QString& tip)
+{
+    auto* l = new ClickLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setToolTip(tip);
+    l->setAccessibleName(text);
+    l->setFocusPolicy(Qt::StrongFocus);
+    l->setStyleSheet(QStringLiteral("ClickLabel { color: #0b4fa8; text-decoration: underline; }"
+                                    "ClickLabel:focus { background: #dbe8fa; }"));
+    return l;
+}
+} // namespace
+
+frmHome::frmHome(Services& services)
+    : GameWindow(services, QStringLiteral(" Welcome HOME Pimble"), ClientWidth, ClientHeight)
+{
+    auto* picture = new Picture(QStringLiteral("home"), this);
+    picture->setObjectName(QStringLiteral("Image5"));
+    picture->setAccessibleName(QStringLiteral("Pimble's home"));
+    picture->setGeometry(twipsRect(120, 120, 600, 600));
+
+    auto* greeting = caption(this, QStringLiteral("Welcome to Pimble's Home. Please keep it clean and tidy...and pay "
+                                                  "the rent each week!"),
+                             false, "Label1");
+    greeting->setWordWrap(true);
+    greeting->setGeometry(twipsRect(840, 120, ClientWidth - 960, 600));
+
+    QHBoxLayout* rent = line(this, 120, 840, ClientWidth - 240, 300);
+    rent->setSpacing(0);
+    rent->addWidget(caption(this, QStringLiteral("Weekly Rent: $"), true, "Label10"));
+    rent->addWidget(Label11 = caption(this, QStringLiteral("240"), false, "Label11"));
+    rent->addStretch();
+
+    auto* notice = caption(this, QStringLiteral("Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you "
+                                                "do not pay, interest will accumulate and we will be forced to take "
+                                                "your belongings."),
+                           false, "Label12");
+    notice->setWordWrap(true);
+    notice->setGeometry(twipsRect(120, 1170, ClientWidth - 240, 840));
+
+    auto* separator = new QFrame(this);
+    separator->setObjectName(QStringLiteral("Line1"));
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setGeometry(twipsRect(120, 2100, ClientWidth - 240, 30));
+
+    QHBoxLayout* stock = line(this, 120, 2280, ClientWidth - 240, 300);
+    stock->addWidget(caption(this, QStringLiteral("Cleaning Solution"), false, "Label7"));
+    stock->addWidget(Label8 = caption(this, QStringLiteral("0"), true, "Label8"));
+    stock->addWidget(caption(this, QStringLiteral("bottles."), false, "Label9"));
+    stock->addStretch();
+
+    QHBoxLayout* cleanliness = line(this, 120, 2640, ClientWidth - 240, 300);
+    cleanliness->addWidget(caption(this, QStringLiteral("Cleanliness:"), false, "Label2"));
+    // The percent sign stands right after the figure.
+    auto* percent = new QHBoxLayout;
+    percent->setSpacing(0);
+    percent->addWidget(Label3 = caption(this, QStringLiteral("100"), true, "Label3"));
+    percent->addWidget(caption(this, QStringLiteral("%"), true, "Label4"));
+    cleanliness->addLayout(percent);
+    cleanliness->addStretch();
+
+    auto* sponge = new Picture(QStringLiteral("sponge"), this);
+    sponge->setAccessibleName(QStringLiteral("Cleaning solution"));
+    sponge->setGeometry(twipsRect(120, 3105, 360, 360));
+    Label5 = action(this, "Label5", QStringLiteral("CLEAN"),
+                    QStringLiteral("Clean the home with a bottle of solution (2 hours)"));
+    place(Label5, 600, 3150, 1200, 300);
+    auto* broom = new Picture(QStringLiteral("broom"), this);
+    broom->setAccessibleName(QStringLiteral("Cleaning service"));
+    broom->setGeometry(twipsRect(1920, 3105, 360, 360));
+    Label6 = action(this, "Label6", QStringLiteral("USE CLEANING SERVICE"),
+                    QStringLiteral("Have the cleaning service you ordered clean the home"));
+    place(Label6, 2400, 3150, ClientWidth - 2520, 300);
+
+    Command3 = new QPushButton(QStringLiteral("R&elax"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setToolTip(QStringLiteral("Put the feet up for 2 hours"));
+    place(Command3, 120, 3960, 1335, 375);
+    Command2 = new QPushButton(QStringLiteral("&Return..."), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    place(Command2, ClientWidth - 1455, 3960, 1335, 375);
+
+    connect(Label5, &ClickLabel::clicked, this, &frmHome::clean);
+    connect(Label6, &ClickLabel::clicked, this, &frmHome::useCleaningService);
+    connect(Command3, &QPushButton::clicked, this, &frmHome::relax);
+    connect(Command2, &QPushButton::clicked, this, &frmHome::backToMain);
+
+    // The three values follow the store within half a second.
+    Timer1 = new GameTimer(s.scheduler(), QStringLiteral("Timer1"), 500, true, this);
+    connect(Timer1, &GameTimer::tick, this, &frmHome::refresh);
+}
+
+void frmHome::load()
+{
+    refresh();
+}
+
+void frmHome::refresh()
+{
+    Label8->setText(s.get(QStringLiteral("Solution"), QStringLiteral("0")));
+    Label3->setText(s.get(QStringLiteral("Cleanliness"), QStringLiteral("100")));
+    Label11->setText(s.get(QStringLiteral("Rent"), QStringLiteral("240")));
+}
+
+void frmHome::clean()
+{
+    GameState* g = game();
+    if (!g)
+        return;
+    const double hours = g->lblTime->value();
+    if (hours < 2) {
+        s.message(QStringLiteral("You don't have time left to clean!"));
+        return;
+    }
+    // The stock and the cleanliness are the ones shown, as of the last refresh.
+    const double bottles = toNumber(Label8->text());
+    if (bottles <= 0) {
+        s.message(QStringLiteral("You have no cleaning solution, please visit EZI CLEANING SERVICE and buy some."));
+        return;
+    }
+    Label8->setText(numberText(bottles - 1));
+    const double cleaner = toNumber(Label3->text()) + 25;
+    Label3->setText(cleaner > 100 ? QStringLiteral("100") : numberText(cleaner));
+    g->tmrCleanEX->setEnabled(false);
+    g->tmrClean->setEnabled(true);
+    g->lblTime->setValue(hours - 2);
+    s.put(QStringLiteral("Solution"), Label8->text());
+    s.put(QStringLiteral("Cleanliness"), Label3->text());
+    s.message(QStringLiteral("Wow! What a difference a little cleaning solution does!"));
+}
+
+void frmHome::useCleaningService()
+{
+    GameState* g = game();
+    if (!g)
+        return;
+    if (s.get(QStringLiteral("HomeServ"), QStringLiteral("0")) == QLatin1String("0")) {
+        s.message(QStringLiteral("You haven't ordered the cleaning service, please visit EZI CLEANING SERVICE."));
+        return;
+    }
+    g->tmrCleanEX->setEnabled(false);
+    g->tmrClean->setEnabled(true);
+    Label3->setText(QStringLiteral("100"));
+    s.add(QStringLiteral("HomeServ"), -1);
+    s.put(QStringLiteral("Cleanliness"), Label3->text());
+    s.message(QStringLiteral("Wow! They did a fantastic job!"));
+}
+
+void frmHome::relax()
+{
+    GameState* g = game();
+    if (!g)
+        return;
+    const double hours = g->lblTime->value();
+    if (hours < 2) {
+        s.message(QStringLiteral("You don't have time to relax!"));
+        return;
+    }
+    g->lblTime->setValue(hours - 2);
+    g->tmrUnhappy->setEnabled(false);
+    // No upper limit here: the main window keeps happiness within 0 to 100 when it is shown.
+    s.add(QStringLiteral("Happiness"), 5);
+    g->lblStatus->setText(QStringLiteral("Good"));
+    g->lblHappiness->setText(s.get(QStringLiteral("Happiness"), QStringLiteral("0")));
+    if (s.number(QStringLiteral("Complete"), QStringLiteral("0")) == 94)
+        s.put(QStringLiteral("Complete"), QStringLiteral("98"));
+    s.message(QStringLiteral("Ahhhh....that's much better"));
+}
+
+void frmHome::backToMain()
+{
+    // Once the game is over there is no main window to go back to.
+    if (game())
+        returnTo(QStringLiteral("frmMain"));
+    else
+        close();
+}
