@@ -53,7 +53,7 @@ QString numberText(double value)
 std::optional<double> parseNumber(const QString& text)
 {
     static const QRegularExpression form(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\z"));
     if (!form.match(text).hasMatch())
         return std::nullopt;
     bool ok = false;
@@ -70,7 +70,7 @@ double toNumber(const QString& text)
 
 std::optional<double> parseTypedNumber(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    static const QRegularExpression form(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)\\z"));
     if (!form.match(text).hasMatch())
         return std::nullopt;
     return parseNumber(text);

@@ -50,6 +50,7 @@ private slots:
         QTest::newRow("overflow") << "1e400" << false << 0.0;
         QTest::newRow("blank around") << " 12" << false << 0.0;
         QTest::newRow("comma") << "12,5" << false << 0.0;
+        QTest::newRow("new line after") << "12\n" << false << 0.0;
     }
     void readsStoredText()
     {
@@ -82,6 +83,7 @@ private slots:
         QTest::newRow("arabic-indic digits") << QString::fromUtf8("\u0661\u0662") << false;
         QTest::newRow("lone point") << "." << false;
         QTest::newRow("lone sign") << "-" << false;
+        QTest::newRow("new line after") << "12\n" << false;
     }
     void refusesTypedNonsense()
     {
