@@ -62,7 +62,10 @@ frmInfo::frmInfo(Services& services)
         row->addStretch();
         QLabel* explanation = plain(QLatin1String(f.explanation), this);
         explanation->setStyleSheet(QStringLiteral("color: #404040;"));
-        explanation->setGeometry(twipsRect(240, top + 285, ClientWidth - 360, 285));
+        QFont small = explanation->font();
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+        explanation->setFont(small);
+        explanation->setGeometry(twipsRect(240, top + 285, ClientWidth - 300, 285));
         top += 630;
     }
 

@@ -68,7 +68,7 @@ frmStatistics::frmStatistics(Services& services)
     title->setGeometry(twipsRect(720, 90, ClientWidth - 840, 480));
 
     constexpr int panelWidth = (ClientWidth - 360) / 2;
-    constexpr int panelHeight = 1500;
+    constexpr int panelHeight = 1470;
     for (int p = 0; p < 6; ++p) {
         auto* panel = new QFrame(this);
         panel->setObjectName(QStringLiteral("panel"));
@@ -76,19 +76,27 @@ frmStatistics::frmStatistics(Services& services)
         const int left = p < 3 ? 120 : 240 + panelWidth;
         panel->setGeometry(twipsRect(left, 660 + (p % 3) * (panelHeight + 60), panelWidth, panelHeight));
         auto* column = new QVBoxLayout(panel);
-        column->setContentsMargins(px(120), px(75), px(120), px(75));
+        column->setContentsMargins(px(90), px(75), px(90), px(75));
         column->setSpacing(0);
         for (const Figure& f : figures[p]) {
             auto* row = new QHBoxLayout;
-            row->setSpacing(px(60));
-            row->addWidget(plain(QLatin1String(f.caption), panel, true));
+            row->setSpacing(0);
+            const QString captionText = QLatin1String(f.caption);
+            row->addWidget(plain(captionText, panel, true));
+            // A dollar sign stands right before its figure; other captions keep a gap.
+            if (!captionText.endsWith(QLatin1Char('$')))
+                row->addSpacing(px(60));
             QLabel* value = plain(QLatin1String(f.initial), panel);
             value->setObjectName(QLatin1String(f.name));
             row->addWidget(value);
-            if (f.unit)
+            if (f.unit) {
+                row->addSpacing(px(60));
                 row->addWidget(plain(QLatin1String(f.unit), panel));
+            }
             row->addStretch();
-            column->addLayout(row);
+            auto* block = new QVBoxLayout;
+            block->setSpacing(0);
+            block->addLayout(row);
             QLabel* explanation;
             if (f.explanationName) {
                 auto* clickable = new ClickLabel(QLatin1String(f.explanation), panel);
@@ -101,8 +109,14 @@ frmStatistics::frmStatistics(Services& services)
             }
             explanation->setWordWrap(true);
             explanation->setStyleSheet(QStringLiteral("color: #404040;"));
+            QFont small = explanation->font();
+            small.setPointSizeF(small.pointSizeF() * 0.9);
+            explanation->setFont(small);
             explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            column->addWidget(explanation, 1);
+            block->addWidget(explanation);
+            block->addStretch();
+            // The two figures of a panel share it evenly.
+            column->addLayout(block, 1);
         }
     }
 

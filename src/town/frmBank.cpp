@@ -5,6 +5,7 @@
 #include "core/GameTimer.h"
 #include "core/NumberText.h"
 #include "core/Twips.h"
+#include "town/Employment.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -97,7 +98,7 @@ frmBank::frmBank(Services& services)
     int top = 1380;
     for (int i = 0; i < 3; ++i) {
         moveLabels[i] = service(this, moves[i].name, QLatin1String(moves[i].text), QLatin1String(moves[i].tip));
-        place(moveLabels[i], 240, top, 1080, 285);
+        place(moveLabels[i], 240, top);
         place(caption(this, QLatin1String(moves[i].amount), false, moves[i].amountName), 1320, top, 720, 285);
         top += 330;
     }
@@ -112,10 +113,10 @@ frmBank::frmBank(Services& services)
     rate->addStretch();
     ClickLabel* Label15 = service(this, "Label15", QStringLiteral("Loan Information"),
                                   QStringLiteral("How many loans Pimble has and how much he owes"));
-    place(Label15, 2160, 1710, ClientWidth - 2280, 285);
+    place(Label15, 2160, 1710);
     ClickLabel* Label16 = service(this, "Label16", QStringLiteral("Pay money into Loan"),
                                   QStringLiteral("Pay money off Pimble's loans"));
-    place(Label16, 2160, 2040, ClientWidth - 2280, 285);
+    place(Label16, 2160, 2040);
 
     separator(this, 2430);
 
@@ -125,7 +126,7 @@ frmBank::frmBank(Services& services)
     rent->addStretch();
     ClickLabel* Label19 = service(this, "Label19", QStringLiteral("Pay money in Rent Account"),
                                   QStringLiteral("Pay the rent Pimble owes"));
-    place(Label19, 240, 2880, 3000, 285);
+    place(Label19, 240, 2880);
 
     separator(this, 3270);
 
@@ -359,10 +360,20 @@ void frmBank::payRent()
     }
 }
 
+const Job& frmBank::bankJob()
+{
+    return *jobByCode(QStringLiteral("BANK"));
+}
+
 void frmBank::work()
 {
+    workShift(s, bankJob());
+    // The bank shows the wage in its own funds at once.
+    if (GameState* g = game())
+        Label13->setText(g->lblFunds->text());
 }
 
 void frmBank::interview()
 {
+    ::interview(s, bankJob(), cmdWork, Command3);
 }

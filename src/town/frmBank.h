@@ -5,6 +5,7 @@
 #include <optional>
 
 class ClickLabel;
+struct Job;
 class GameTimer;
 class QLabel;
 class QPushButton;
@@ -27,6 +28,7 @@ private:
     void payRent();
     void work();
     void interview();
+    static const Job& bankJob();
     // What the player typed into a payment box, as a number of dollars: nothing when the
     // box was cancelled or the text was refused (the player has been told why).
     std::optional<QString> askAmount(const QString& prompt, const QString& title, const QString& defaultText);

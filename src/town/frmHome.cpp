@@ -108,13 +108,13 @@ frmHome::frmHome(Services& services)
     sponge->setGeometry(twipsRect(120, 3105, 360, 360));
     Label5 = action(this, "Label5", QStringLiteral("CLEAN"),
                     QStringLiteral("Clean the home with a bottle of solution (2 hours)"));
-    place(Label5, 600, 3150, 1200, 300);
+    place(Label5, 600, 3150);
     auto* broom = new Picture(QStringLiteral("broom"), this);
     broom->setAccessibleName(QStringLiteral("Cleaning service"));
     broom->setGeometry(twipsRect(1920, 3105, 360, 360));
     Label6 = action(this, "Label6", QStringLiteral("USE CLEANING SERVICE"),
                     QStringLiteral("Have the cleaning service you ordered clean the home"));
-    place(Label6, 2400, 3150, ClientWidth - 2520, 300);
+    place(Label6, 2400, 3150);
 
     Command3 = new QPushButton(QStringLiteral("R&elax"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
