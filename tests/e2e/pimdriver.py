@@ -21,13 +21,6 @@ class E2EError(AssertionError):
     pass
 
 
-def _free_display():
-    for n in range(40, 400):
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            return n
-    raise E2EError("no free X display")
-
-
 class Game:
     def __init__(self, store=None, scale=1, width=1280, height=800, home=None):
         self.dir = home or tempfile.mkdtemp(prefix="pimbleton-e2e-")
@@ -40,10 +33,17 @@ class Game:
         if store:
             self.write_store(store)
         self.scale = scale
-        self.display = _free_display()
+        # Xvfb picks a free display itself and tells it once it accepts clients.
+        read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", f":{self.display}", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as announced:
+            line = announced.readline().strip()
+        if not line:
+            raise E2EError("Xvfb did not start")
+        self.display = int(line)
         self.env = dict(os.environ)
         self.env.update({
             "DISPLAY": f":{self.display}",
@@ -54,11 +54,6 @@ class Game:
             "QT_SCALE_FACTOR": str(scale),
         })
         self.env.pop("QT_LOGGING_RULES", None)
-        deadline = time.time() + 10
-        while not os.path.exists(f"/tmp/.X11-unix/X{self.display}"):
-            if time.time() > deadline:
-                raise E2EError("Xvfb did not start")
-            time.sleep(0.05)
         self.processes = []
 
     # -- the game -------------------------------------------------------------------------
@@ -158,7 +153,10 @@ class Game:
         self.xdotool("type", "--delay", "20", text)
 
     def is_splash(self, wid):
-        x, y, w, h = self.geometry(wid)
+        try:
+            x, y, w, h = self.geometry(wid)
+        except E2EError:  # gone meanwhile
+            return False
         return abs(w - 433 * self.scale) <= 2 * self.scale and abs(h - 313 * self.scale) <= 2 * self.scale
 
     def wait_message(self, timeout=10.0):

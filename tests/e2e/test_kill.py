@@ -1,0 +1,38 @@
+"""SIGKILL at random moments of play never leaves a store that fails to load, and loses
+at most about two seconds of play."""
+import configparser
+import os
+import random
+import signal
+import time
+
+import pimdriver
+
+MOMENTS = int(os.environ.get("PIMBLETON_KILLS", "12"))
+
+
+def test():
+    rng = random.Random(20261212)
+    with pimdriver.Game() as g:
+        stored_time = 0
+        for n in range(MOMENTS):
+            g.start_and_enter()
+            entered = time.time()
+            time.sleep(rng.uniform(0.0, 3.0))
+            g.processes[-1].send_signal(signal.SIGKILL)
+            played = time.time() - entered
+            g.processes[-1].wait()
+            parser = configparser.ConfigParser(interpolation=None, strict=True)
+            parser.optionxform = str
+            parser.read(g.store_path)  # raises on a damaged file
+            store = g.read_store()
+            now = int(store.get("Statistics", {}).get("Time", "0"))
+            lost = stored_time + played - now
+            assert lost <= 2.2, f"kill {n}: {lost:.1f}s of play lost ({stored_time} + {played:.1f} -> {now})"
+            stored_time = now
+            assert not any(name.endswith((".lock", ".tmp")) or "Pimbleton.conf." in name
+                           for name in os.listdir(os.path.dirname(g.store_path))), os.listdir(os.path.dirname(g.store_path))
+
+
+if __name__ == "__main__":
+    pimdriver.main(test)
