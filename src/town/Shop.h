@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+class Services;
+
+// What the shops in town sell, and what a purchase does. The windows only lay the items
+// out and forward the clicks.
+
+// One effect of a purchase, applied in the order the item lists them.
+struct ShopEffect {
+    enum Kind {
+        Add,           // the stored number under key grows by amount
+        Set,           // key is set to text
+        Groceries,     // "FOOD" grows by amount with a fridge, by 1 without; shown in lblFood
+        ShowHappiness, // lblHappiness shows the stored "Happiness"
+        CheerUp,       // lblStatus says "Good"
+        StopSulking,   // the main window's tmrUnhappy stops
+        CircusVisit,   // a "Complete" of 89 becomes 94
+    };
+    Kind kind;
+    const char* key = nullptr;
+    double amount = 0;
+    const char* text = nullptr;
+};
+
+struct ShopItem {
+    const char* itemName; // the clickable label naming the item
+    const char* itemText;
+    int itemLeft;
+    const char* priceName; // the bold price label beside it, not clickable
+    const char* priceText;
+    int priceLeft;
+    int top;
+    double price;
+    std::span<const ShopEffect> effects;
+    const char* message;
+    const char* ownedKey = nullptr; // appliances are sold once
+    const char* ownedMessage = nullptr;
+    const char* poorMessage = nullptr;     // when not the shops' usual one
+    const char* perishedMessage = nullptr; // groceries bought without a fridge
+};
+
+// The items of each shop, by its window ("frmElectric", ...); empty for a window that sells
+// nothing.
+std::span<const ShopItem> shopItems(const QString& windowName);
+
+// A click on an item: the money check, then the already-owned check, then payment, the
+// effects and the message. Takes no game time. Does nothing once the game has ended.
+void buy(Services& s, const ShopItem& item);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/GameWindow.h"
+#include "core/JobLadder.h"
+
+class ClickLabel;
+class QLabel;
+class QPushButton;
+
+// The frame shared by the employers' windows in town (all but the bank): the picture, the
+// greeting, the shop's items where it has any, and the three buttons along the bottom.
+class Workplace : public GameWindow {
+    Q_OBJECT
+  public:
+    struct Look {
+        const char* windowName;
+        const char* jobCode;
+        const char* caption;
+        const char* greeting;
+        const char* picture;
+        const char* pictureName; // what the picture shows, for screen readers
+    };
+    Workplace(Services& services, const Look& look);
+
+    // "&Work" is for the player employed here, who needs no interview.
+    void load() override;
+
+  protected:
+    static constexpr int ClientWidth = 4455;
+    static constexpr int ClientHeight = 2655;
+
+    const Job& job_;
+    QLabel* Label1;        // the greeting
+    QPushButton* Command3; // "&Interview..."
+    QPushButton* cmdWork;  // "&Work"
+    QPushButton* Command2; // "&Return..."
+};
+
+// The five windows: each is the frame with its own look and shop.
+class frmCleaner : public Workplace {
+    Q_OBJECT
+  public:
+    explicit frmCleaner(Services& services);
+};
+
+class frmStore : public Workplace {
+    Q_OBJECT
+  public:
+    explicit frmStore(Services& services);
+};
+
+class frmFactory : public Workplace {
+    Q_OBJECT
+  public:
+    explicit frmFactory(Services& services);
+};
+
+class frmElectric : public Workplace {
+    Q_OBJECT
+  public:
+    explicit frmElectric(Services& services);
+};
