@@ -122,17 +122,22 @@ void frmPlay::buildMagicBall()
     ball->setGeometry(twipsRect(4080, 120, 420, 420));
 
     label(this, "Label1", QStringLiteral("Magic 8 Ball"), 240, 240, true);
-    label(this, "Label2", QStringLiteral("Question:"), 240, 600);
+    auto* question = label(this, "Label2", QStringLiteral("Question:"), 120, 600);
+    question->setGeometry(twipsRect(120, 600, 900, 255));
+    question->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtQuest = new QLineEdit(this);
     txtQuest->setObjectName(QStringLiteral("txtQuest"));
     txtQuest->setAccessibleName(QStringLiteral("Question"));
     place(txtQuest, 1080, 570, 3375, 315);
-    label(this, "Label3", QStringLiteral("Answer:"), 240, 960);
+    auto* answerTitle = label(this, "Label3", QStringLiteral("Answer:"), 120, 960);
+    answerTitle->setGeometry(twipsRect(120, 960, 780, 255));
+    answerTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label4 = label(this, "Label4", QStringLiteral("Please ask the Magic 8 Ball a question."), 960, 960);
     Label4->setGeometry(twipsRect(960, 960, 3495, 255));
     QFont answer = Label4->font();
     answer.setItalic(true);
     Label4->setFont(answer);
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     lblLast = new QLabel(this);
     lblLast->setObjectName(QStringLiteral("lblLast"));
@@ -182,7 +187,9 @@ void frmPlay::buildEggBall()
     lblSpeed->setGeometry(twipsRect(1680, 3480, 345, 255));
     lblSpeed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblSpeed->setAccessibleName(QStringLiteral("Speed in metres per second"));
-    label(this, "Label6", QStringLiteral("m/s"), 2040, 3480)->setGeometry(twipsRect(2040, 3480, 480, 255));
+    auto* unit = label(this, "Label6", QStringLiteral("m/s"), 2040, 3480);
+    unit->setGeometry(twipsRect(2040, 3480, 480, 255));
+    unit->setIndent(3);
 
     Command5 = button(this, "Command5", QStringLiteral("&Reset"), 2520, 3000);
     Command4 = button(this, "Command4", QStringLiteral("&Launch!"), 3600, 3000);
@@ -193,7 +200,14 @@ void frmPlay::buildEggBall()
                                      "Angle or Speed button. When you are ready, click Launch."),
                       120, 3840);
     aim->setWordWrap(true);
-    aim->setGeometry(twipsRect(120, 3840, 4575, 645));
+    // Between the buttons and Return: the font gives way where a wide one would not fit.
+    aim->setGeometry(twipsRect(120, 3840, 4575, 705));
+    QFont small = aim->font();
+    while (small.pointSizeF() > 6.5 &&
+           QFontMetrics(small).boundingRect(aim->contentsRect(), Qt::TextWordWrap, aim->text()).height() >
+               aim->height())
+        small.setPointSizeF(small.pointSizeF() - 0.25);
+    aim->setFont(small);
     aim->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Timer3 = new GameTimer(s.scheduler(), QStringLiteral("Timer3"), 100, false, this);

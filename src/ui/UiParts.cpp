@@ -1,0 +1,48 @@
+#include "UiParts.h"
+
+#include "core/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+QLabel* uiLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                int width, int height, bool bold, double scale)
+{
+    auto* l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QLatin1String(name));
+    QFont f = l->font();
+    f.setBold(bold);
+    if (scale != 1.0)
+        f.setPointSizeF(f.pointSizeF() * scale);
+    l->setFont(f);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(twipsRect(left, top, width, height));
+    // Where the player's font is wider than the box allows, the text gives way, not the layout.
+    while (f.pointSizeF() > 6.5 &&
+           QFontMetrics(f).boundingRect(l->contentsRect(), Qt::TextWordWrap, text).height() > l->height()) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QPushButton* uiReturnButton(QWidget* parent, int left, int top)
+{
+    auto* b = new QPushButton(QStringLiteral("&Return..."), parent);
+    b->setObjectName(QStringLiteral("Command1"));
+    b->setGeometry(twipsRect(left, top, 1215, 375));
+    return b;
+}
+
+QWidget* uiRule(QWidget* parent, const char* name, int left, int top, int width)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(twipsRect(left, top, width, 30));
+    return line;
+}

@@ -1,0 +1,112 @@
+#include "frmOptions.h"
+
+#include "UiParts.h"
+
+#include "core/Controls.h"
+#include "core/Twips.h"
+#include "core/frmMain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Startup = QStringLiteral("Startup");
+// The explanations are set a little smaller than the headings.
+constexpr double Note = 0.92;
+
+ClickLabel* action(QWidget* parent, const char* name, const QString& text, int left, int top,
+                   const QString& description)
+{
+    auto* l = new ClickLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setAccessibleName(description);
+    l->setToolTip(description);
+    l->setFocusPolicy(Qt::StrongFocus);
+    l->setStyleSheet(QStringLiteral("QLabel { color: #1a4fa0; font-weight: bold; text-decoration: underline; }"
+                                    " QLabel:focus { background: #dde8f7; }"));
+    place(l, left, top);
+    return l;
+}
+
+Picture* icon(QWidget* parent, const QString& picture, const QString& description, int left,
+              int top, int size)
+{
+    auto* p = new Picture(picture, parent);
+    p->setAccessibleName(description);
+    p->setGeometry(twipsRect(left, top, size, size));
+    return p;
+}
+
+} // namespace
+
+frmOptions::frmOptions(Services& services)
+    : GameWindow(services, QStringLiteral(" Pimbleton Options"), 4815, 5055)
+{
+    icon(this, QStringLiteral("warning"), QStringLiteral("Notice"), 120, 120, 480);
+    uiLabel(this, "Label1",
+            QStringLiteral("These settings should only be modified by an adult, for further information... "
+                           "please see Pimble Help or contact the Pimbleton developers."),
+            720, 120, 3975, 735, false, Note);
+
+    icon(this, QStringLiteral("desktop"), QStringLiteral("Window Location"), 240, 960, 360);
+    uiLabel(this, "Label2", QStringLiteral("Window Location"), 720, 960, 3975, 255, true);
+    uiLabel(this, "Label3",
+            QStringLiteral("The main window keeps its location on the desktop when you close it."),
+            720, 1200, 3975, 465, false, Note);
+    auto* Label4 = action(this, "Label4", QStringLiteral("RESET TO CENTER"), 840, 1680,
+                          QStringLiteral("Move the main window to the centre of the screen"));
+    connect(Label4, &ClickLabel::clicked, this, &frmOptions::resetToCenter);
+
+    icon(this, QStringLiteral("pen"), QStringLiteral("Window Title"), 240, 2040, 360);
+    uiLabel(this, "Label5", QStringLiteral("Window Title"), 720, 2040, 3975, 255, true);
+    uiLabel(this, "Label6",
+            QStringLiteral("You can rename the main window with a personal name if you wish. "
+                           "Try \"Sam's Pimble\"."),
+            720, 2280, 3975, 555, false, Note);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("Window Title"));
+    Text1->setGeometry(twipsRect(840, 2880, 2415, 315));
+    auto* Label7 = action(this, "Label7", QStringLiteral("SAVE"), 3480, 2910,
+                          QStringLiteral("Give the main window this title"));
+    connect(Label7, &ClickLabel::clicked, this, &frmOptions::saveTitle);
+
+    auto* Command1 = uiReturnButton(this, 3480, 4560);
+    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmMain")); });
+}
+
+frmMain* frmOptions::mainWindow() const
+{
+    return qobject_cast<frmMain*>(s.windows().find(QStringLiteral("frmMain")));
+}
+
+void frmOptions::load()
+{
+    frmMain* main = mainWindow();
+    const QString caption = main ? main->windowTitle() : QStringLiteral(" Pimbleton");
+    Text1->setText(s.store().GetSetting(Startup, QStringLiteral("Title"), caption));
+}
+
+void frmOptions::saveTitle()
+{
+    const QString typed = Text1->text();
+    const QString title = QLatin1Char(' ') + typed;
+    s.store().SaveSetting(Startup, QStringLiteral("Title"), title);
+    if (frmMain* main = mainWindow())
+        main->setWindowTitle(title);
+    s.message(QStringLiteral("The main window now reads... '") + typed + QStringLiteral("'."));
+}
+
+void frmOptions::resetToCenter()
+{
+    // A key that is not stored is simply not there to delete.
+    s.store().DeleteSetting(Startup, QStringLiteral("Left"));
+    s.store().DeleteSetting(Startup, QStringLiteral("Top"));
+    if (frmMain* main = mainWindow()) {
+        const QPoint centre = main->centredTwips();
+        main->setPositionTwips(centre.x(), centre.y());
+    }
+    s.message(QStringLiteral("The main window has been reset to Center Screen."));
+}

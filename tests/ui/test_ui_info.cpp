@@ -1,0 +1,114 @@
+#include "GameFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+class TestInformationWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> f;
+
+    // Opens a window the way the player does: a menu entry, or the credit line's double-click.
+    void openFromMain(const QString& how)
+    {
+        if (how == QLatin1String("Label15")) {
+            auto* credit = f->control(QStringLiteral("frmMain"), how);
+            QTest::mouseDClick(credit, Qt::LeftButton);
+        } else
+            f->click(QStringLiteral("frmMain"), how);
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<GameFixture>();
+        f->set(QStringLiteral("Score"), QStringLiteral("20"));
+        QVERIFY(f->startGame());
+    }
+    void cleanup() { f.reset(); }
+
+    void windows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("about") << "frmAbout" << "mnuAbout" << " About Pimbleton" << "20";
+        QTest::newRow("help") << "frmHelp" << "mnuHelp" << " Pimble Help..." << "20";
+        // The website entry is worth 2 points every time it is chosen.
+        QTest::newRow("website") << "frmWeb" << "mnuWeb" << " The Pimbleton developers" << "24";
+        QTest::newRow("makers") << "frmMaker" << "Label15" << " The Pimbleton developers" << "20";
+    }
+
+    // Each window opens from the main window, exists once, and Return shows the main window.
+    void windows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, how);
+        QFETCH(QString, caption);
+        QFETCH(QString, score);
+
+        openFromMain(how);
+        QWidget* first = f->window(window);
+        QVERIFY(first);
+        QCOMPARE(first->windowTitle(), caption);
+        QVERIFY(first->isVisible());
+
+        openFromMain(how);
+        QCOMPARE(f->window(window), first);
+
+        f->click(window, QStringLiteral("Command1"));
+        f->settle();
+        QVERIFY(!f->isOpen(window));
+        QVERIFY(f->window(QStringLiteral("frmMain"))->isVisible());
+        QCOMPARE(f->stat(QStringLiteral("Score")), score);
+        QVERIFY(f->dialogs().messages.isEmpty());
+    }
+
+    void aboutShowsTitleVersionAndCredits()
+    {
+        QVERIFY(f->open(QStringLiteral("frmAbout")));
+        QWidget* title = f->control(QStringLiteral("frmAbout"), QStringLiteral("Image1"));
+        QVERIFY(title);
+        QVERIFY(title->isVisible());
+        QCOMPARE(f->text(QStringLiteral("frmAbout"), QStringLiteral("Label1")), QStringLiteral("Version 1.15"));
+        QStringList shown;
+        for (QLabel* l : f->window(QStringLiteral("frmAbout"))->findChildren<QLabel*>())
+            shown << l->text();
+        for (const char* heading : {"Programming", "Graphics / Design", "Testing", "Special Thanks"})
+            QVERIFY2(shown.contains(QLatin1String(heading)), heading);
+    }
+
+    // The help text: each question on its own line above its answer, the sections apart by
+    // a blank line, the thanks last; the player can read and copy it but not change it.
+    void helpTextHasItsSections()
+    {
+        QVERIFY(f->open(QStringLiteral("frmHelp")));
+        auto* box = f->control<QPlainTextEdit>(QStringLiteral("frmHelp"), QStringLiteral("Text1"));
+        QVERIFY(box);
+        QVERIFY(box->isReadOnly());
+        const QStringList sections = box->toPlainText().split(QStringLiteral("\n\n"));
+        QCOMPARE(sections.size(), 10);
+        QCOMPARE(sections.first().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Aim of the Game"));
+        QCOMPARE(sections[7].section(QLatin1Char('\n'), 0, 0), QStringLiteral("What do the games do for Pimble?"));
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(sections[i].count(QLatin1Char('\n')), 1);
+        QVERIFY(sections[8].contains(QLatin1Char('@')) && sections[8].contains(QStringLiteral("https://")));
+        QCOMPARE(sections.last(), QStringLiteral("Thankyou for playing Pimbleton for Windows 95/98/NT"));
+    }
+
+    void websiteAddressCanBeCopied()
+    {
+        QVERIFY(f->open(QStringLiteral("frmWeb")));
+        auto* address = f->control<QLineEdit>(QStringLiteral("frmWeb"), QStringLiteral("Text1"));
+        QVERIFY(address);
+        QVERIFY(address->isReadOnly());
+        QVERIFY(address->text().startsWith(QStringLiteral("https://")));
+        address->selectAll();
+        QCOMPARE(address->selectedText(), address->text());
+    }
+};
+
+QTEST_MAIN(TestInformationWindows)
+#include "test_ui_info.moc"
