@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 
 GameWindow::GameWindow(Services& services, const QString& caption, int clientWidthTwips,
                        int clientHeightTwips, QWidget* parent)
@@ -25,6 +26,14 @@ void GameWindow::returnTo(const QString& windowName)
     // The other window comes first, so that the run never looks as if its last window closed.
     s.windows().open(windowName);
     close();
+}
+
+void GameWindow::placeOnScreen()
+{
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
 }
 
 GameState* GameWindow::game() const

@@ -17,6 +17,8 @@ public:
 
     // The window's load handler: runs once, after it is made and before it is first shown.
     virtual void load() {}
+    // Where the window first appears: centred on the screen.
+    virtual void placeOnScreen();
 
 protected:
     // Closes this window and shows the named one (opening it if needed).

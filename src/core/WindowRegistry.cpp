@@ -29,6 +29,7 @@ QWidget* WindowRegistry::open(const QString& name)
         created->setObjectName(name);
         created->setAttribute(Qt::WA_DeleteOnClose);
         open_.insert(name, created);
+        created->placeOnScreen();
         created->load();
         if (!find(name))
             return nullptr;

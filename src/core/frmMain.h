@@ -19,6 +19,8 @@ public:
     GameState& state() { return *game_; }
     // The start-up of a game.
     void load() override;
+    // The start-up places the main window itself.
+    void placeOnScreen() override {}
 
     // The main window's position in twips, as stored under "Left" and "Top".
     QPoint positionTwips() const;
