@@ -87,6 +87,8 @@ void frmOptions::load()
     frmMain* main = mainWindow();
     const QString caption = main ? main->windowTitle() : QStringLiteral(" Pimbleton");
     Text1->setText(s.store().GetSetting(Startup, QStringLiteral("Title"), caption));
+    // The player comes here to type a title, not to reset the place by a stray key.
+    Text1->setFocus();
 }
 
 void frmOptions::saveTitle()
