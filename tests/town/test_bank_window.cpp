@@ -407,6 +407,21 @@ private slots:
         QVERIFY(!f.control<QPushButton>(Bank, "Command3")->isEnabled());
     }
 
+    // The bank is a place in town: its hotspot leads in, Return leads back to the Town Centre.
+    void visitedFromTheTownCentre()
+    {
+        GameFixture f;
+        f.startGame();
+        f.click(QStringLiteral("frmMain"), QStringLiteral("mnuMap"));
+        f.click(QStringLiteral("frmWork"), QStringLiteral("Label15"));
+        f.settle();
+        QVERIFY(f.isOpen(Bank));
+        f.click(Bank, "Command2");
+        f.settle();
+        QVERIFY(!f.isOpen(Bank));
+        QVERIFY(f.isOpen(QStringLiteral("frmWork")));
+    }
+
     // Once the game has ended while the bank stayed open, its services do nothing.
     void nothingHappensAfterTheGameEnded()
     {
