@@ -46,6 +46,17 @@ GameState::GameState(Services& services, QObject* parent) : QObject(parent), s(s
     tmrRob = timer("tmrRob", 1000, true, &GameState::robArmTick);
     tmrRob2 = timer("tmrRob2", 1000, false, &GameState::robTick);
     tmrFinish = timer("tmrFinish", 10000, false, &GameState::finishTick);
+
+    const struct { GameTimer* grace; const char* reason; } graces[] = {
+        {tmrFoodEX, "Pimble is hungry!"},
+        {tmrUnhappy, "Pimble is unhappy!"},
+        {tmrCleanEX, "Pimble's home is dirty!"},
+    };
+    for (const auto& g : graces)
+        connect(g.grace, &GameTimer::started, this, [this, reason = QString::fromLatin1(g.reason)] {
+            if (!over_)
+                emit attentionNeeded(reason);
+        });
 }
 
 GameState::~GameState() = default;
@@ -326,6 +337,7 @@ void GameState::RentFallsDue()
         return;
     }
     s.put(QStringLiteral("RentAmt"), rent);
+    emit attentionNeeded(QStringLiteral("The rent is due."));
     lblWeek->setText(QStringLiteral("7"));
     s.message(QStringLiteral("Your rent is now due...please visit the bank and pay."));
 }

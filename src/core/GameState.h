@@ -82,6 +82,9 @@ signals:
     void modeChanged();
     // A game over closes the main window.
     void closeRequested();
+    // Something the player should see now: a need's grace period has begun, or the rent
+    // has fallen due.
+    void attentionNeeded(const QString& reason);
 
 private:
     StatusField* field(const char* name, const char* initial);

@@ -37,9 +37,11 @@ void GameTimer::setEnabled(bool on)
     if (on == enabled_)
         return;
     enabled_ = on;
-    if (on)
+    if (on) {
         arm();
-    else
+        emit started();
+    } else {
         scheduler_.rearmed();
+    }
 }
 

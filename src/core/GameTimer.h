@@ -26,6 +26,8 @@ public:
 
 signals:
     void tick();
+    // Enabled after being disabled: its interval has started afresh.
+    void started();
 
 private:
     friend class Scheduler;

@@ -6,6 +6,8 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QSystemTrayIcon>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -46,6 +48,24 @@ frmMain::frmMain(Services& services)
 
     setFixedSize(px(ClientWidth), px(ClientHeight) + layout->menuBar()->sizeHint().height());
     connect(game_, &GameState::closeRequested, this, &QWidget::close);
+    connect(game_, &GameState::attentionNeeded, this, &frmMain::askForAttention);
+}
+
+void frmMain::askForAttention(const QString& reason)
+{
+    // Only when the player is looking elsewhere; the game's timings stay as they are.
+    if (isActiveWindow())
+        return;
+    QApplication::alert(this);
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        if (!tray_) {
+            tray_ = new QSystemTrayIcon(windowIcon().isNull() ? QIcon(picturePath(QStringLiteral("pet"))) : windowIcon(), this);
+            connect(tray_, &QSystemTrayIcon::activated, this, [this] { s.windows().open(QStringLiteral("frmMain")); });
+        }
+        tray_->show();
+        tray_->showMessage(QStringLiteral("Pimbleton"), reason);
+    }
+    emit attentionAsked(reason);
 }
 
 frmMain::~frmMain() = default;

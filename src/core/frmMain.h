@@ -6,6 +6,7 @@ class GameState;
 class Picture;
 class QAction;
 class QLabel;
+class QSystemTrayIcon;
 class QToolButton;
 
 // The main window: the pet, the five actions, the status panel and the menus, over the
@@ -28,6 +29,10 @@ public:
     // Centred on the screen, in twips.
     QPoint centredTwips() const;
 
+signals:
+    // The main window asked the desktop for the player's attention.
+    void attentionAsked(const QString& reason);
+
 protected:
     void onClose() override;
 
@@ -39,9 +44,11 @@ private:
     QLabel* showField(QWidget* parent, const char* name);
     void storePosition();
     void exitGame();
+    void askForAttention(const QString& reason);
 
     GameState* game_;
     Picture* Image1 = nullptr;
     QAction* mnuEasy = nullptr;
     QAction* mnuHard = nullptr;
+    QSystemTrayIcon* tray_ = nullptr;
 };
