@@ -35,6 +35,8 @@ GameApp::GameApp(Services& services) : s(services)
     registerPlayWindows(w, s);
     registerUiWindows(w, s);
 
+    connect(&s.store(), &Store::writeFailed, this, &GameApp::tellSaveFailed);
+
     // The run ends when no window of the game is left once the handler that closed the last
     // one has finished (a game over closes the main window before the game-over window opens).
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -45,6 +47,16 @@ GameApp::GameApp(Services& services) : s(services)
                 runEnded();
         });
     };
+}
+
+void GameApp::tellSaveFailed(const QString& path)
+{
+    // Once: the store keeps trying, and says nothing more until it has succeeded again.
+    s.message(QStringLiteral("Pimbleton cannot save your game: the file %1 cannot be written. "
+                             "You can go on playing, but what happens from now on may be lost when "
+                             "Pimbleton ends. Check that the file and its folder may be written to.")
+                  .arg(path),
+              Dialogs::Exclamation);
 }
 
 void GameApp::start()

@@ -16,6 +16,8 @@ public:
     void runEnded();
 
 private:
+    void tellSaveFailed(const QString& path);
+
     Services& s;
 };
 
