@@ -1,8 +1,10 @@
+#include "core/Controls.h"
 #include "core/GameApp.h"
 #include "core/Services.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -43,6 +45,7 @@ int main(int argc, char** argv)
     }
 
     GameApp game(*services);
+    QApplication::setWindowIcon(QIcon(picturePath(QStringLiteral("app-icon"))));
     game.start();
     const int code = app.exec();
     services->store().flush();
