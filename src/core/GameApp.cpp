@@ -26,7 +26,23 @@ GameApp::GameApp(Services& services) : s(services)
     initPictures();
     WindowRegistry& w = s.windows();
     w.define(QStringLiteral("frmSplash"), [this] { return new frmSplash(s); });
-    w.define(QStringLiteral("frmMain"), [this] { return new frmMain(s); });
+    w.define(QStringLiteral("frmMain"), [this] {
+        auto* main = new frmMain(s);
+        // For looking at the game's windows while building it (the screenshot test uses it):
+        // PIMBLETON_OPEN="frmBank,frmHome" opens those windows right after the main window's
+        // start-up. Unset or empty, it changes nothing.
+        const QStringList names = qEnvironmentVariable("PIMBLETON_OPEN").split(u',', Qt::SkipEmptyParts);
+        if (!names.isEmpty())
+            QTimer::singleShot(0, main, [this, names] {
+                for (const QString& name : names) {
+                    if (!s.windows().isDefined(name.trimmed()))
+                        qWarning("PIMBLETON_OPEN: no window %s", qPrintable(name.trimmed()));
+                    else if (s.game())
+                        s.windows().open(name.trimmed());
+                }
+            });
+        return main;
+    });
     registerTownWindows(w, s);
     registerBankHomeWindows(w, s);
     registerProgressWindows(w, s);
