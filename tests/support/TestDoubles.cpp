@@ -21,7 +21,7 @@ std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QStri
         whileOpen();
     scheduler_.resume();
     if (answers_.empty())
-        return std::nullopt;
+        return answerer ? answerer() : std::nullopt;
     const auto [confirmed, text] = answers_.front();
     answers_.pop_front();
     if (!confirmed)

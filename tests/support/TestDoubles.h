@@ -40,6 +40,8 @@ public:
     void answer(std::optional<QString> text) { answers_.push_back({text.has_value(), text.value_or(QString())}); }
     // Runs while any box is open (for example to let time pass meanwhile).
     std::function<void()> whileOpen;
+    // Answers input boxes once the scripted answers are used up (nothing: Cancel).
+    std::function<std::optional<QString>()> answerer;
 
     QList<Message> messages;
     QList<Input> inputs;
