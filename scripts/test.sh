@@ -1,6 +1,16 @@
 #!/usr/bin/env bash
-# Sets everything up and runs the whole test suite.
+# Sets everything up and runs the whole test suite: the normal build's tests (end-to-end
+# included), then the library and its tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
 cd "$root/build"
 ctest --output-on-failure -j2
+
+echo "== The same tests under AddressSanitizer and UndefinedBehaviorSanitizer =="
+cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPIMBLETON_SANITIZE=ON >/dev/null
+cmake --build "$root/build-sanitize"
+cd "$root/build-sanitize"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --output-on-failure -j2 --label-exclude e2e

@@ -8,7 +8,7 @@ import time
 
 import pimdriver
 
-MOMENTS = int(os.environ.get("PIMBLETON_KILLS", "12"))
+MOMENTS = int(os.environ.get("PIMBLETON_KILLS", "50"))
 
 
 def test():
