@@ -29,7 +29,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral("1.15"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.pimbleton.Pimbleton"));
     QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+    // Tahoma where installed; else the sans-serif nearest to it in shape and width.
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"),
                       QStringLiteral("Sans Serif")});
     QApplication::setFont(font);
 

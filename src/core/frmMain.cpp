@@ -43,6 +43,12 @@ frmMain::frmMain(Services& services)
     credit->setObjectName(QStringLiteral("Label15"));
     credit->setAlignment(Qt::AlignCenter);
     credit->setGeometry(twipsRect(0, 5460, ClientWidth, 300));
+    // One line across the foot of the window, whatever the type is.
+    QFont small = credit->font();
+    while (credit->fontMetrics().horizontalAdvance(credit->text()) > credit->width() - px(120) && small.pointSizeF() > 6) {
+        small.setPointSizeF(small.pointSizeF() - 0.5);
+        credit->setFont(small);
+    }
     credit->setToolTip(QStringLiteral("Double-click to meet the makers"));
     connect(credit, &ClickLabel::doubleClicked, this, [this] { s.windows().open(QStringLiteral("frmMaker")); });
 
@@ -132,12 +138,16 @@ void frmMain::buildPlayStrip(QWidget* area)
     sky->setStyleSheet(QStringLiteral("QFrame#background { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
                                       " stop:0 #8ec9f5, stop:1 #d8effc); }"));
     auto* sun = new Picture(QStringLiteral("sun"), sky);
+    sun->setAccessibleName(QStringLiteral("The sun"));
     sun->setGeometry(twipsRect(240, 180, 600, 600));
     auto* cloud = new Picture(QStringLiteral("cloud"), sky);
+    cloud->setAccessibleName(QStringLiteral("A cloud"));
     cloud->setGeometry(twipsRect(1320, 300, 900, 720));
     auto* cloud2 = new Picture(QStringLiteral("cloud"), sky);
+    cloud2->setAccessibleName(QStringLiteral("A cloud"));
     cloud2->setGeometry(twipsRect(2700, 120, 660, 540));
     auto* house = new Picture(QStringLiteral("house"), sky);
+    house->setAccessibleName(QStringLiteral("Pimble's house"));
     house->setGeometry(twipsRect(3720, 660, 1260, 1260));
 
     // The play strip: ground, three decorations and the pet, who jumps about in it.
@@ -147,12 +157,19 @@ void frmMain::buildPlayStrip(QWidget* area)
     strip->setStyleSheet(QStringLiteral("QFrame#playStrip { background: #bfe7a0; }"));
     auto* ground = new QFrame(strip);
     ground->setFrameShape(QFrame::HLine);
+    ground->setFrameShadow(QFrame::Plain);
+    QPalette earth = ground->palette();
+    earth.setColor(QPalette::WindowText, QColor(0x5b, 0x8c, 0x3a));
+    ground->setPalette(earth);
     ground->setGeometry(twipsRect(0, 600, ClientWidth, 30));
-    const struct { const char* name; int left; } decorations[] = {
-        {"flower", 600}, {"mushroom", 2460}, {"herb", 4440}};
+    // The decorations stand on the ground line, about two thirds of the pet's height.
+    const struct { const char* name; const char* accessible; int left; } decorations[] = {
+        {"flower", "A flower", 1140}, {"mushroom", "A mushroom", 2700}, {"herb", "A herb", 4320}};
     for (const auto& d : decorations) {
         auto* p = new Picture(QLatin1String(d.name), strip);
-        p->setGeometry(twipsRect(d.left, 360, 240, 240));
+        p->setAccessibleName(QLatin1String(d.accessible));
+        p->setGeometry(twipsRect(d.left, 285, 330, 330));
+        p->lower();
     }
     Image1 = new Picture(QStringLiteral("pet"), strip);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -219,6 +236,10 @@ void frmMain::buildPanel(QWidget* area)
     panel->setObjectName(QStringLiteral("statusPanel"));
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setGeometry(twipsRect(120, 3750, ClientWidth - 240, 1620));
+    // The panel's type is a size smaller, so that nine figures fit in three rows.
+    QFont small = panel->font();
+    small.setPointSizeF(8);
+    panel->setFont(small);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(px(120), px(90), px(120), px(90));
     grid->setHorizontalSpacing(px(45));
@@ -244,13 +265,34 @@ void frmMain::buildPanel(QWidget* area)
     item(1, 0, QStringLiteral("Funds: $"), "lblFunds", {});
     item(1, 1, QStringLiteral("Status:"), "lblStatus", {});
     item(1, 2, QStringLiteral("Happiness:"), "lblHappiness", QStringLiteral("%"));
-    item(2, 0, QStringLiteral("Job:"), "Label6", {});
-    auto* note = new QHBoxLayout;
-    note->setSpacing(px(45));
-    note->addWidget(text(QStringLiteral("Note:")));
-    note->addWidget(text(QStringLiteral("No current messages.")));
-    note->addStretch();
-    grid->addLayout(note, 2, 1, 1, 2);
+    // The last row runs across the panel: the longest job titles need more than a column.
+    auto* last = new QHBoxLayout;
+    last->setSpacing(px(45));
+    QLabel* jobCaption = text(QStringLiteral("Job:"));
+    QLabel* job = showField(panel, "Label6");
+    QLabel* noteCaption = text(QStringLiteral("Note:"));
+    QLabel* note = text(QStringLiteral("No current messages."));
+    last->addWidget(jobCaption);
+    last->addWidget(job);
+    last->addSpacing(px(180));
+    last->addWidget(noteCaption);
+    last->addWidget(note);
+    last->addStretch();
+    grid->addLayout(last, 2, 0, 1, 3);
+    // With a wide type the note steps smaller beside a long job title.
+    const int room = px(ClientWidth - 240 - 240) - 2 * panel->frameWidth() - 3 * px(45) - px(180);
+    auto fitNote = [=] {
+        QFont f = small;
+        const auto width = [&](QLabel* l, const QFont& font) {
+            return QFontMetrics(font).horizontalAdvance(l->text());
+        };
+        const int taken = width(jobCaption, small) + width(job, job->font()) + width(noteCaption, small);
+        while (taken + width(note, f) > room && f.pointSizeF() > 6)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        note->setFont(f);
+    };
+    fitNote();
+    connect(game_->findChild<StatusField*>(QStringLiteral("Label6")), &StatusField::changed, note, fitNote);
 }
 
 // Start-up and the ways out -----------------------------------------------------------------------

@@ -25,6 +25,11 @@ QLabel* text(QWidget* parent, const char* name, const QString& caption, int left
     f.setPointSizeF(f.pointSizeF() * scale);
     l->setFont(f);
     l->setGeometry(twipsRect(left, top, width, height));
+    // A wide type must not cut the text off: a step smaller until it fits its place.
+    while (l->heightForWidth(l->width()) > l->height() && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        l->setFont(f);
+    }
     return l;
 }
 
@@ -100,8 +105,12 @@ frmWOW::frmWOW(Services& services) : GameWindow(services, QStringLiteral(" Congr
                         "from us for your service."),
          1200, 240, 3870, 900);
     text(this, "Label2", QStringLiteral("$5000 GIFT!"), 1200, 1320, 3870, 420, true, 1.6);
-    text(this, "Label14", QStringLiteral("Funds:    $"), 1200, 2040, 1080, 300, true);
+    QLabel* Label14 = text(this, "Label14", QStringLiteral("Funds:    $"), 1200, 2040, 1080, 300, true);
+    Label14->setWordWrap(false);
+    Label14->adjustSize();
     Label13 = text(this, "Label13", QString(), 2280, 2040, 1800, 300, true);
+    // The new funds follow the dollar sign.
+    Label13->move(Label14->geometry().right() + 1, Label13->y());
     connect(button(this, "Command1", QStringLiteral("&Return..."), 3855, 2820), &QPushButton::clicked, this,
             [this] { returnTo(QStringLiteral("frmCircus")); });
 }
@@ -191,8 +200,8 @@ void frmFinish::animate()
 
 frmEnd::frmEnd(Services& services) : GameWindow(services, QStringLiteral(" Game Over"), 5310, 4095)
 {
-    picture(this, "Image1", "crying", 240, 240, 960, QStringLiteral("Pimble is sad"));
-    text(this, "Label1", QStringLiteral("GAME OVER"), 1440, 240, 3630, 540, true, 2.0);
+    picture(this, "Image1", "crying", 360, 120, 720, QStringLiteral("Pimble is sad"));
+    text(this, "Label1", QStringLiteral("GAME OVER"), 1440, 180, 3630, 600, true, 2.0);
     text(this, "Label2",
          QStringLiteral("You have neglected Pimble and because of this he has gone to find a new owner. If "
                         "you really want him to come back to you, click 'RESTART' and he will give you "

@@ -4,10 +4,8 @@
 
 void useTownFont(QWidget* window)
 {
+    // The game's own type (Tahoma, or the nearest sans-serif), a size smaller.
     QFont f = window->font();
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Arial"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                   QStringLiteral("DejaVu Sans Condensed")});
     f.setPointSizeF(8);
     window->setFont(f);
 }

@@ -103,8 +103,10 @@ frmCleaner::frmCleaner(Services& services)
                  "for only $17.95!",
                  "sponge", "Cleaning sponge"})
 {
-    place(label(this, "Label6", QStringLiteral("Home Service cleans your home without fuss!")), 720,
-          1440);
+    // The note may use the row up to the window's right margin.
+    QLabel* note = label(this, "Label6", QStringLiteral("Home Service cleans your home without fuss!"));
+    place(note, 720, 1440, ClientWidth - 720 - 120, 255);
+    fitText(note);
 }
 
 frmStore::frmStore(Services& services)
