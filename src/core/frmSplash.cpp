@@ -19,8 +19,10 @@ QWidget* makeTitlePicture(QWidget* parent)
     name->setStyleSheet(QStringLiteral("color: #d9822b;"));
     name->setGeometry(twipsRect(1560, 240, 4335, 1080));
     auto* pet = new Picture(QStringLiteral("pet"), title);
+    pet->setAccessibleName(QStringLiteral("Pimble"));
     pet->setGeometry(twipsRect(120, 120, 1320, 1320));
     auto* egg = new Picture(QStringLiteral("egg"), title);
+    egg->setAccessibleName(QStringLiteral("An egg"));
     egg->setGeometry(twipsRect(1020, 900, 600, 600));
     auto* tagline = new QLabel(QStringLiteral("The virtual pet who lives on your desktop"), title);
     tagline->setGeometry(twipsRect(1620, 1320, 4275, 300));

@@ -173,7 +173,7 @@ frmFinish::frmFinish(Services& services)
     const int starts[4] = {3960, 2520, 1080, 0};
     for (int i = 0; i < 4; ++i) {
         tops[i] = starts[i];
-        balloons[i] = new Picture(QStringLiteral("balloon"), this);
+        balloons[i] = new Picture(QStringLiteral("balloons"), this);
         balloons[i]->setObjectName(QStringLiteral("Picture%1").arg(i + 1));
         balloons[i]->setAccessibleName(QStringLiteral("Balloons"));
         balloons[i]->setGeometry(twipsRect(lefts[i], tops[i], 480, 480));
