@@ -1,10 +1,13 @@
 #include "Dialogs.h"
 
+#include "Controls.h"
 #include "Scheduler.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 // Game time stands still while a box is open.
@@ -14,17 +17,18 @@ struct PauseGame {
     Scheduler& s;
 };
 
-QMessageBox::Icon iconFor(int style)
+// The style's icon, drawn from the game's own pictures so that it stays crisp at any scale.
+QString pictureFor(int style)
 {
     switch (style) {
     case Dialogs::Critical:
-        return QMessageBox::Critical;
+        return QStringLiteral("no-entry");
     case Dialogs::Exclamation:
-        return QMessageBox::Warning;
+        return QStringLiteral("warning");
     case Dialogs::Information:
-        return QMessageBox::Information;
+        return QStringLiteral("information");
     default:
-        return QMessageBox::NoIcon;
+        return {};
     }
 }
 } // namespace
@@ -32,8 +36,14 @@ QMessageBox::Icon iconFor(int style)
 void QtDialogs::message(const QString& text, int style, const QString& title)
 {
     PauseGame pause(scheduler_);
-    QMessageBox box(iconFor(style), title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (const QString picture = pictureFor(style); !picture.isEmpty()) {
+        const qreal ratio = box.devicePixelRatioF();
+        QPixmap icon = QIcon(picturePath(picture)).pixmap(QSize(32, 32), ratio);
+        box.setIconPixmap(icon);
+    }
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 
