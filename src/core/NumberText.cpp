@@ -54,11 +54,11 @@ std::optional<double> parseNumber(const QString& text)
 {
     static const QRegularExpression form(
         QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\z"));
-    if (!form.match(text).hasMatch())
+    if (text.size() > MaxNumberLength || !form.match(text).hasMatch())
         return std::nullopt;
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    if (!ok || !std::isfinite(value) || std::abs(value) >= MaxNumber)
         return std::nullopt;
     return value;
 }

@@ -11,15 +11,22 @@
 // trailing zeros, no blank, "-0" written "0". A value that is not finite is written "0".
 QString numberText(double value);
 
+// No number of a game comes near this size; from here on 15 digits no longer hold every
+// whole dollar, so a larger one can only come from a damaged or hand-edited store.
+constexpr double MaxNumber = 1e15;
+// Nor is any number the game writes longer than this.
+constexpr int MaxNumberLength = 24;
+
 // A number written by the game itself (or a stored value): decimal, optionally with an
-// exponent, no blanks. Nothing else parses.
+// exponent, no blanks, smaller than MaxNumber and no longer than MaxNumberLength. Nothing
+// else parses.
 std::optional<double> parseNumber(const QString& text);
 
 // As parseNumber, but what does not parse reads as 0.
 double toNumber(const QString& text);
 
 // A number the player typed: only an optional sign, ASCII digits and at most one decimal
-// point, with at least one digit, and finite. Anything else is refused.
+// point, with at least one digit, and a number parseNumber takes. Anything else is refused.
 std::optional<double> parseTypedNumber(const QString& text);
 
 // The game's Int: rounds toward minus infinity, Int(-0.5) = -1.

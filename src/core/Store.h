@@ -19,7 +19,7 @@ public:
     static QString defaultPath();
 
     // The stored text, or the default when the key is absent. Where the default is a number
-    // and the stored text is not a finite number (a damaged store), the default.
+    // and the stored text is not a number the game holds (parseNumber: a damaged store), the default.
     QString GetSetting(const QString& section, const QString& key, const QString& def = {});
     QString GetSetting(const QString& section, const QString& key, double def);
     // Writing the text already stored changes nothing.

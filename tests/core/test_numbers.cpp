@@ -48,6 +48,9 @@ private slots:
         QTest::newRow("nan") << "nan" << false << 0.0;
         QTest::newRow("inf") << "inf" << false << 0.0;
         QTest::newRow("overflow") << "1e400" << false << 0.0;
+        QTest::newRow("largest held") << "-999999999999999" << true << -999999999999999.0;
+        QTest::newRow("beyond any game") << "1e15" << false << 0.0;
+        QTest::newRow("longer than any game writes") << "0.00000000000000000000001" << false << 0.0;
         QTest::newRow("blank around") << " 12" << false << 0.0;
         QTest::newRow("comma") << "12,5" << false << 0.0;
         QTest::newRow("new line after") << "12\n" << false << 0.0;

@@ -72,7 +72,8 @@ private slots:
         QTest::newRow("nan") << "nan" << "7" << "7";
         QTest::newRow("overflow") << "1e400" << "0" << "0";
         QTest::newRow("valid number kept") << "-3.5" << "50" << "-3.5";
-        QTest::newRow("large but finite kept") << "1e308" << "0" << "1e308";
+        QTest::newRow("large but held kept") << "999999999999999" << "0" << "999999999999999";
+        QTest::newRow("beyond any game") << "1e308" << "0" << "0";
         QTest::newRow("text default keeps text") << "abc" << "No" << "abc";
     }
     void damagedNumbersReadAsTheDefault()
