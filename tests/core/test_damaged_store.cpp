@@ -1,0 +1,266 @@
+// A damaged, hand-edited or unwritable settings file: the game still starts (or ends the
+// stored game in an orderly way when the stored values mean it is over), shows no "nan",
+// "inf" or overlong figure anywhere, plays on for ten minutes, and says once when it cannot
+// save.
+#include "GameFixture.h"
+
+#include "core/NumberText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <unistd.h>
+
+namespace {
+
+// How the settings file is laid on the disk.
+enum class Lay { File, ReadOnlyFile, UnreadableFile, ReadOnlyFolder, StoreIsFolder, FolderIsFile };
+
+const char* const numericStatistics[] = {"Time", "TimeLft", "Days", "RentDays", "Funds", "FOOD", "Happiness",
+                                         "Rating", "Score", "Complete", "Cleanliness", "Solution", "HomeServ",
+                                         "Rent", "RentAmt", "BankAmt", "Loans", "LoanPayment", "InterestRte",
+                                         "WrkTme", "Interview"};
+const char* const textStatistics[] = {"Washer", "Fridge", "Computer", "Job"};
+
+// A store holding the same value in every key the game knows: the numbers, or every key but
+// the free text of the title.
+QByteArray everyKey(const QByteArray& value, bool textsToo = false)
+{
+    QByteArray out = "[Startup]\nRunValue=" + value + "\nLeft=" + value + "\nTop=" + value + "\n";
+    if (textsToo)
+        out += "Mode=" + value + "\n";
+    out += "[Statistics]\n";
+    for (const char* key : numericStatistics)
+        out += QByteArray(key) + '=' + value + '\n';
+    if (textsToo)
+        for (const char* key : textStatistics)
+            out += QByteArray(key) + '=' + value + '\n';
+    return out;
+}
+
+// A healthy game in its third week, to damage in various ways.
+const QByteArray healthy = "[Startup]\nMode=Easy\nRunValue=12\n"
+                           "[Statistics]\nTime=3600\nTimeLft=17\nDays=16\nRentDays=5\nFunds=312\nFOOD=4\n"
+                           "Happiness=80\nRating=8\nScore=140\nComplete=40\nCleanliness=70\nJob=STORE\n"
+                           "WrkTme=12\nInterview=2\nBankAmt=150\nRent=340\n";
+
+QByteArray randomBytes(int count, quint32 seed)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        out.append(char(seed >> 24));
+    }
+    return out;
+}
+
+// Words that only a broken computation shows.
+const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                    QRegularExpression::CaseInsensitiveOption);
+
+const QString cannotSaveText = QStringLiteral("Pimbleton cannot save your game");
+
+} // namespace
+
+class DamagedStoreTest : public QObject {
+    Q_OBJECT
+
+    // Every open window: no text reads "nan" or "inf", and no figure is longer than any
+    // number the game holds.
+    static void checkWindows(GameFixture& f, const QString& when)
+    {
+        static const QRegularExpression figure(QStringLiteral("^[-+.0-9eE]*[0-9][-+.0-9eE]*$"));
+        for (const QString& name : f.services().windows().openNames()) {
+            QWidget* window = f.window(name);
+            if (!window || !window->isVisible())
+                continue;
+            for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+                QVERIFY2(!notANumber.match(edit->text()).hasMatch(),
+                         qPrintable(QStringLiteral("%1: %2.%3 shows %4").arg(when, name, edit->objectName(), edit->text())));
+            for (QLabel* label : window->findChildren<QLabel*>()) {
+                if (!label->isVisibleTo(window))
+                    continue;
+                const QString text = label->text();
+                const QString where = QStringLiteral("%1: %2.%3 shows %4")
+                                          .arg(when, name, label->objectName(), text.left(80));
+                QVERIFY2(!notANumber.match(text).hasMatch(), qPrintable(where));
+                if (figure.match(text).hasMatch())
+                    QVERIFY2(text.size() <= MaxNumberLength, qPrintable(where));
+            }
+        }
+        for (const auto& m : f.dialogs().messages)
+            QVERIFY2(!notANumber.match(m.text).hasMatch(), qPrintable(when + QStringLiteral(": message ") + m.text));
+    }
+
+    static void lay(GameFixture& f, const QByteArray& content, Lay how)
+    {
+        const QString path = f.store().path();
+        const QString folder = QFileInfo(path).absolutePath();
+        if (how == Lay::FolderIsFile) {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            return;
+        }
+        QVERIFY(QDir().mkpath(folder));
+        if (how == Lay::StoreIsFolder) {
+            QVERIFY(QDir().mkpath(path));
+            return;
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+        if (how == Lay::ReadOnlyFile)
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        if (how == Lay::UnreadableFile)
+            QVERIFY(file.setPermissions({}));
+        if (how == Lay::ReadOnlyFolder)
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    }
+
+    // Gives the folder and the file back to their owner (the temporary folder must be
+    // removable again) and returns what the file holds.
+    static QByteArray unlay(GameFixture& f)
+    {
+        const QString folder = QFileInfo(f.store().path()).absolutePath();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile file(f.store().path());
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void startsAndPlays_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("how");
+        // The window the start leaves open: "frmMain", or "frmEnd" when the stored values end the game.
+        QTest::addColumn<QString>("opens");
+        // The game cannot write its file, whoever runs it.
+        QTest::addColumn<bool>("cannotSave");
+
+        const bool root = geteuid() == 0; // the owner of everything writes even read-only files
+        const int file = int(Lay::File);
+        QTest::newRow("healthy") << healthy << file << "frmMain" << false;
+        QTest::newRow("empty") << QByteArray() << file << "frmMain" << false;
+        QTest::newRow("random bytes") << randomBytes(4096, 7) << file << "frmMain" << false;
+        QTest::newRow("random bytes in a section") << "[Statistics]\n" + randomBytes(4096, 11) << file << "frmMain" << false;
+        QTest::newRow("truncated in a section name") << healthy.left(healthy.indexOf("[Statistics]") + 5) << file << "frmMain" << false;
+        QTest::newRow("truncated in a key") << healthy.left(healthy.indexOf("Funds") + 3) << file << "frmMain" << false;
+        QTest::newRow("truncated in a value") << healthy.left(healthy.indexOf("Funds=") + 7) << file << "frmMain" << false;
+        QTest::newRow("words") << everyKey("abc", true) << file << "frmMain" << false;
+        QTest::newRow("empty values") << everyKey("", true) << file << "frmMain" << false;
+        QTest::newRow("1e308") << everyKey("1e308") << file << "frmMain" << false;
+        QTest::newRow("-1e308") << everyKey("-1e308") << file << "frmMain" << false;
+        QTest::newRow("nan") << everyKey("nan", true) << file << "frmMain" << false;
+        QTest::newRow("inf") << everyKey("inf", true) << file << "frmMain" << false;
+        QTest::newRow("-Infinity") << everyKey("-Infinity", true) << file << "frmMain" << false;
+        QTest::newRow("1e400") << everyKey("1e400") << file << "frmMain" << false;
+        QTest::newRow("300 digits") << everyKey(QByteArray(300, '9')) << file << "frmMain" << false;
+        QTest::newRow("a thousand digits") << everyKey(QByteArray(1000, '9')) << file << "frmMain" << false;
+        QTest::newRow("15 digits") << everyKey("999999999999999") << file << "frmMain" << false;
+        QTest::newRow("20 digits") << everyKey("12345678901234567890") << file << "frmMain" << false;
+        QTest::newRow("tiny fraction") << everyKey("0." + QByteArray(300, '0') + "1") << file << "frmMain" << false;
+        QTest::newRow("1e-300") << everyKey("1e-300") << file << "frmMain" << false;
+        QTest::newRow("minus one everywhere ends the game") << everyKey("-1") << file << "frmEnd" << false;
+        QTest::newRow("negative days") << healthy + "Days=-5\n" << file << "frmMain" << false;
+        QTest::newRow("negative hours") << healthy + "TimeLft=-3.5\n" << file << "frmMain" << false;
+        QTest::newRow("year gift on huge funds")
+            << "[Statistics]\nDays=365\nHappiness=80\nFunds=" + QByteArray(300, '9') + "\n" << file << "frmMain" << false;
+        QTest::newRow("1 MB title") << "[Startup]\nTitle=" + QByteArray(1 << 20, 'x') + "\n" << file << "frmMain" << false;
+        QTest::newRow("1 MB line without a value") << "[Statistics]\n" + QByteArray(1 << 20, 'F') + "\n" << file << "frmMain" << false;
+        QTest::newRow("keys in the wrong section")
+            << QByteArray("Funds=-50\nMode=Hard\n[General]\nFunds=-50\n[Startup]\nFunds=-50\nDays=365\n"
+                          "[Statistics]\nMode=Hard\nTitle=nan\nRunValue=nan\n[statistics]\nFunds=-50\n")
+            << file << "frmMain" << false;
+        QTest::newRow("duplicate keys") << healthy + "Funds=abc\nFunds=99\n[Statistics]\nFunds=nan\n" << file << "frmMain" << false;
+        QByteArray nul = "[Startup]\nTitle= My";
+        nul += '\0';
+        nul += "Pimble\n[Statistics]\nFunds=12";
+        nul += '\0';
+        nul += "34\nDays=";
+        nul += '\0';
+        nul += "\n";
+        QTest::newRow("NUL in values") << nul << file << "frmMain" << false;
+        QTest::newRow("escaped and typed values")
+            << QByteArray("[Startup]\nTitle=\"\\x0\\0\\u202e\"\nLeft=@Rect(1 2 3 4)\n[Statistics]\n"
+                          "Funds=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3\\xff\\xff)\nDays=@ByteArray(12)\nFOOD=1,2,3\n"
+                          "Happiness=\"80\nScore=%41\n")
+            << file << "frmMain" << false;
+        QTest::newRow("byte-order mark and CR LF") << "\xef\xbb\xbf" + QByteArray(healthy).replace("\n", "\r\n") << file << "frmMain" << false;
+        QTest::newRow("read-only file") << healthy << int(Lay::ReadOnlyFile) << "frmMain" << !root;
+        QTest::newRow("unreadable file") << healthy << int(Lay::UnreadableFile) << "frmMain" << !root;
+        QTest::newRow("read-only folder") << healthy << int(Lay::ReadOnlyFolder) << "frmMain" << !root;
+        QTest::newRow("store is a folder") << QByteArray() << int(Lay::StoreIsFolder) << "frmMain" << true;
+        QTest::newRow("folder is a file") << healthy << int(Lay::FolderIsFile) << "frmMain" << true;
+    }
+
+    void startsAndPlays()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, how);
+        QFETCH(QString, opens);
+        QFETCH(bool, cannotSave);
+        GameFixture f;
+        lay(f, content, Lay(how));
+        struct Unlay {
+            GameFixture& f;
+            ~Unlay() { unlay(f); }
+        } unlayLater{f};
+        const bool unwritableFile = how == int(Lay::ReadOnlyFile) || how == int(Lay::UnreadableFile) ||
+                                    how == int(Lay::ReadOnlyFolder);
+
+        f.startGame();
+        f.settle();
+        QVERIFY2(f.isOpen(opens), qPrintable(f.services().windows().openNames().join(QLatin1Char(' '))));
+        if (opens == QLatin1String("frmMain")) {
+            // Every window that shows stored figures.
+            for (const char* name : {"frmStatistics", "frmInfo", "frmWork", "frmBank", "frmHome", "frmStore",
+                                     "frmOptions", "frmPlay"})
+                f.open(QLatin1String(name));
+            f.click(QStringLiteral("frmBank"), QStringLiteral("Label15")); // loan information
+        }
+        f.settle();
+        checkWindows(f, QStringLiteral("at the start"));
+        if (QTest::currentTestFailed())
+            return;
+
+        // The store tries to write; where it cannot, it says so once and the game goes on.
+        f.store().flush();
+        // Told as a warning (style 48).
+        const auto saveMessages = [&f] {
+            int n = 0;
+            for (const auto& m : f.dialogs().messages)
+                if (m.text.startsWith(cannotSaveText))
+                    n += m.style == 48 ? 1 : 100;
+            return n;
+        };
+        QCOMPARE(saveMessages(), cannotSave ? 1 : 0);
+        if (opens == QLatin1String("frmMain"))
+            QVERIFY(f.services().game());
+
+        for (int second = 5; second <= 600; second += 5) {
+            f.advance(5000);
+            f.settle();
+            if (second % 60 == 0)
+                f.store().flush();
+            checkWindows(f, QStringLiteral("after %1 s").arg(second));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        f.store().flush();
+        QCOMPARE(saveMessages(), cannotSave ? 1 : 0);
+        // A saved game that cannot be written is not lost either.
+        if (cannotSave && unwritableFile)
+            QCOMPARE(unlay(f), content);
+    }
+};
+
+QTEST_MAIN(DamagedStoreTest)
+#include "test_damaged_store.moc"
