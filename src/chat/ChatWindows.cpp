@@ -1,12 +1,8 @@
-#include "chat/DatagramSocket.h"
+#include "frmTalk.h"
+
 #include "core/WindowRegistry.h"
 
-class Services;
-
-// Until the chat has a socket of its own, there is none.
-std::unique_ptr<DatagramSocket> makeUdpSocket()
+void registerChatWindows(WindowRegistry& w, Services& s)
 {
-    return nullptr;
+    w.define(QStringLiteral("frmTalk"), [&s] { return new frmTalk(s); });
 }
-
-void registerChatWindows(WindowRegistry&, Services&) {}

@@ -1,0 +1,281 @@
+#include "frmTalk.h"
+
+#include "core/Controls.h"
+#include "core/GameTimer.h"
+#include "core/Twips.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// A test hook for the two-computer test: when PIMBLETON_CHAT_LOG names a file, the window
+// appends to it one line per change of state ("state idle|connecting|open") and per line
+// of the transcript ("heard <text>", "sent <line>"), with CR and LF written as \r and \n.
+void chatLog(const QString& line)
+{
+    static const QString path = qEnvironmentVariable("PIMBLETON_CHAT_LOG");
+    if (path.isEmpty())
+        return;
+    QFile f(path);
+    if (f.open(QIODevice::Append | QIODevice::Text))
+        f.write(line.toUtf8() + '\n');
+}
+
+QString escaped(QString text)
+{
+    return text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+}
+
+const char* stateName(ChatSession::State state)
+{
+    switch (state) {
+    case ChatSession::State::Idle:
+        return "idle";
+    case ChatSession::State::Connecting:
+        return "connecting";
+    case ChatSession::State::Open:
+        return "open";
+    }
+    return "?";
+}
+
+} // namespace
+
+frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
+    : GameWindow(services, QStringLiteral(" Pimble Communication"), 8520, 6075)
+{
+    if (!socket)
+        socket = s.makeSocket();
+    if (socket)
+        socket->setObjectName(QStringLiteral("sckSend"));
+    session_ = new ChatSession(s.scheduler(), s.random(), std::move(socket), this);
+
+    auto label = [this](const char* name, const QString& text, int left, int top, int width,
+                        bool bold = false) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(twipsRect(left, top, width, 255));
+        if (bold) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        return l;
+    };
+    auto box = [this](const char* name, const QString& text, int left, int top, int width) {
+        auto* e = new QLineEdit(text, this);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(twipsRect(left, top, width, 315));
+        return e;
+    };
+    auto button = [this](const char* name, const QString& caption, int left, int top, int width) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(twipsRect(left, top, width, 375));
+        return b;
+    };
+
+    QLabel* heading = label("Label1", QStringLiteral("Welcome to Pimble's Communication Centre"), 120, 150, 6900, true);
+    QFont big = heading->font();
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    heading->setFont(big);
+    heading->setGeometry(twipsRect(120, 120, 6900, 375));
+
+    // Pimble's computer, with a speech bubble that comes and goes.
+    auto* image = new Picture(QStringLiteral("computer"), this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setAccessibleName(QStringLiteral("Pimble's computer"));
+    image->setGeometry(twipsRect(7260, 240, 900, 900));
+    bubble_ = new Picture(QStringLiteral("talk"), this);
+    bubble_->setAccessibleName(QStringLiteral("Speech bubble"));
+    bubble_->setGeometry(twipsRect(7860, 60, 540, 540));
+    tmrAnimate_ = new GameTimer(s.scheduler(), QStringLiteral("tmrAnimate"), 700, true, this);
+    connect(tmrAnimate_, &GameTimer::tick, this, [this] { bubble_->setVisible(!bubble_->isVisible()); });
+
+    label("Label4", QStringLiteral("Setup"), 120, 720, 3600, true);
+    label("Label2", QStringLiteral("Your Name:"), 120, 1110, 1080);
+    txtName = box("txtName", QString(), 1260, 1065, 2520);
+    label("Label3", QStringLiteral("Other ID:"), 120, 1530, 1080);
+    txtHost = box("txtHost", QString(), 1260, 1485, 2520);
+    cmdC = button("cmdC", QStringLiteral("&Connect"), 120, 1980, 1155);
+    cmdD = button("cmdD", QStringLiteral("&Disconnect"), 1380, 1980, 1215);
+    cmdD->setEnabled(false);
+    Command1 = button("Command1", QStringLiteral("&Return..."), 2700, 1980, 1080);
+
+    label("Label5", QStringLiteral("Status / Information"), 4080, 720, 3000, true);
+    label("Label6", QStringLiteral("Status:"), 4080, 1110, 1320);
+    Label7 = label("Label7", QStringLiteral("NOT CONNECTED"), 5460, 1110, 1740);
+    Label8 = label("Label8", QStringLiteral("CONNECTED!"), 5460, 1110, 1740, true);
+    Label8->setStyleSheet(QStringLiteral("color: #1a7f1a;"));
+    Label8->hide();
+    label("Label9", QStringLiteral("Pimble's ID:"), 4080, 1530, 1320);
+    Label10 = label("Label10", QStringLiteral("0"), 5460, 1530, 2940);
+    label("Label11", QStringLiteral("Messages Sent:"), 4080, 1950, 1320);
+    Label12 = label("Label12", QStringLiteral("0"), 5460, 1950, 1000);
+    Label13 = label("Label13", QStringLiteral("c"), 7860, 1950, 300);
+    Label13->hide();
+
+    // The transcript is plain text: what the other side sends is shown, never interpreted.
+    txtMain = new QPlainTextEdit(this);
+    txtMain->setObjectName(QStringLiteral("txtMain"));
+    txtMain->setGeometry(twipsRect(120, 2520, 8280, 3000));
+    txtMain->setReadOnly(true);
+    txtMain->setMaximumBlockCount(maxLines);
+    txtMain->setAccessibleName(QStringLiteral("Messages"));
+
+    txtSend = box("txtSend", QStringLiteral("Type your message in here"), 120, 5640, 7920);
+    Command2 = new QPushButton(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(twipsRect(8100, 5640, 300, 315));
+    Command2->setAccessibleName(QStringLiteral("Send"));
+    Command2->setToolTip(QStringLiteral("Send"));
+    setDefaultButton(Command2);
+
+    connect(txtName, &QLineEdit::textChanged, session_, &ChatSession::setName);
+    connect(txtHost, &QLineEdit::textChanged, session_, &ChatSession::setPeer);
+    connect(cmdC, &QPushButton::clicked, this, &frmTalk::cmdC_Click);
+    connect(cmdD, &QPushButton::clicked, this, &frmTalk::cmdD_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmTalk::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmTalk::Command2_Click);
+    connect(session_, &ChatSession::changed, this, &frmTalk::refresh);
+    connect(session_, &ChatSession::textArrived, this, [this](const QString& text) {
+        appendToTranscript(text);
+        chatLog(QStringLiteral("heard ") + escaped(text));
+    });
+    connect(session_, &ChatSession::sendFailed, this, &frmTalk::sendFailed);
+    connect(session_, &ChatSession::socketFailed, this, &frmTalk::socketError);
+}
+
+void frmTalk::load()
+{
+    Label10->setText(session_->localAddress());
+    chatLog(QStringLiteral("state idle"));
+}
+
+void frmTalk::cmdC_Click()
+{
+    // A name or an ID of blanks only is no name and no ID.
+    if (txtName->text().trimmed().isEmpty()) {
+        s.message(QStringLiteral("You need to enter your name!"));
+        txtName->setFocus();
+        return;
+    }
+    if (txtHost->text().trimmed().isEmpty()) {
+        s.message(QStringLiteral("You need to enter the other person's ID number!"));
+        txtHost->setFocus();
+        return;
+    }
+    everConnecting_ = true;
+    session_->start();
+    txtSend->setFocus();
+}
+
+void frmTalk::Command2_Click()
+{
+    if (session_->state() == ChatSession::State::Idle) {
+        s.message(QStringLiteral("You are not connected!"));
+        return;
+    }
+    const std::optional<QString> line = session_->sendLine(txtSend->text());
+    if (!line) {
+        // What the player typed stays in the box, to be sent again.
+        sendFailed();
+        return;
+    }
+    appendToTranscript(*line);
+    chatLog(QStringLiteral("sent ") + escaped(*line));
+    Label12->setText(QString::number(++messagesSent_));
+    txtSend->clear();
+}
+
+void frmTalk::sendFailed()
+{
+    s.message(QStringLiteral("Pimble couldn't send that to the other computer. Check the other ID "
+                             "and the network, then try again."),
+              Dialogs::Exclamation);
+}
+
+void frmTalk::cmdD_Click()
+{
+    // Leaving also ends any connection attempts still under way.
+    session_->leave();
+}
+
+void frmTalk::Command1_Click()
+{
+    session_->leave();
+    goBack();
+}
+
+void frmTalk::onClose()
+{
+    // However the window goes, the other side hears that this one left.
+    session_->leave();
+}
+
+void frmTalk::socketError()
+{
+    if (leaving_)
+        return;
+    leaving_ = true;
+    const QPointer<frmTalk> self(this);
+    s.message(QStringLiteral("Pimble's computer has received an unknown error!"));
+    if (self)
+        goBack();
+}
+
+void frmTalk::goBack()
+{
+    leaving_ = true;
+    // After a game over there is no main window to go back to.
+    if (game())
+        returnTo(QStringLiteral("frmMain"));
+    else
+        close();
+}
+
+void frmTalk::refresh()
+{
+    const ChatSession::State state = session_->state();
+    const bool idle = state == ChatSession::State::Idle;
+    const bool open = state == ChatSession::State::Open;
+    cmdC->setEnabled(idle);
+    cmdD->setEnabled(!idle);
+    Label8->setVisible(open);
+    Label7->setVisible(!open);
+    if (state == ChatSession::State::Connecting)
+        Label7->setText(QStringLiteral("Connecting..."));
+    else if (everConnecting_)
+        Label7->setText(QStringLiteral("NO CONNECTION"));
+    Label13->setText(session_->flag());
+    if (state != logged_) {
+        logged_ = state;
+        chatLog(QStringLiteral("state ") + QLatin1String(stateName(state)));
+    }
+}
+
+void frmTalk::appendToTranscript(const QString& text)
+{
+    QTextDocument* doc = txtMain->document();
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    // The document itself keeps the line count; the length is kept here.
+    const int excess = doc->characterCount() - maxCharacters;
+    if (excess > 0) {
+        QTextCursor head(doc);
+        head.setPosition(excess, QTextCursor::KeepAnchor);
+        head.removeSelectedText();
+    }
+    txtMain->moveCursor(QTextCursor::End);
+    txtMain->ensureCursorVisible();
+}

@@ -1,0 +1,391 @@
+// Pimble's Communication Centre: the window, its controls and its handlers, with two
+// windows talking over a network in one process.
+#include "ChatRoom.h"
+
+#include "chat/ChatDatagram.h"
+#include "core/GameTimer.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+const QString entering = QStringLiteral(" has entered your Pimbleton Chat Session.\n");
+}
+
+class TestChatWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void theWindowShowsItsControls_data();
+    void theWindowShowsItsControls();
+    void talkOpensTheWindowOnlyWhenPimbleHasAComputer_data();
+    void talkOpensTheWindowOnlyWhenPimbleHasAComputer();
+    void connectNeedsANameAndAnId_data();
+    void connectNeedsANameAndAnId();
+    void theWindowFollowsTheSessionThroughItsStates();
+    void enterSendsTheLineToBothTranscripts();
+    void sendingWithoutASessionIsRefused();
+    void sendingWhileConnectingIsAllowed();
+    void aFailedSendTellsThePlayerAndKeepsTheLine();
+    void aLeavingAnnouncementRunsOnIntoTheNextText();
+    void theTranscriptIsPlainTextAndKeepsItsNewestLines();
+    void disconnectWhileConnectingStopsTheAttempts();
+    void returnLeavesTheSessionAndGoesBack_data();
+    void returnLeavesTheSessionAndGoesBack();
+    void closingTheWindowLeavesTheSession();
+    void aSocketErrorClosesTheWindow();
+};
+
+// Every control of the window with its design text, in reading order.
+void TestChatWindow::theWindowShowsItsControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("enabled");
+    auto row = [](const char* name, const char* text, bool shown = true, bool enabled = true) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text) << shown << enabled;
+    };
+    row("Label1", "Welcome to Pimble's Communication Centre");
+    row("Label4", "Setup");
+    row("Label2", "Your Name:");
+    row("txtName", "");
+    row("Label3", "Other ID:");
+    row("txtHost", "");
+    row("Label5", "Status / Information");
+    row("Label6", "Status:");
+    row("Label7", "NOT CONNECTED");
+    row("Label8", "CONNECTED!", false);
+    row("Label9", "Pimble's ID:");
+    row("Label10", "10.0.0.1"); // this computer's address
+    row("Label11", "Messages Sent:");
+    row("Label12", "0");
+    row("Label13", "c", false);
+    row("cmdC", "&Connect");
+    row("cmdD", "&Disconnect", true, false);
+    row("Command1", "&Return...");
+    row("txtMain", "");
+    row("txtSend", "Type your message in here");
+    row("Command2", "");
+}
+
+void TestChatWindow::theWindowShowsItsControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    QFETCH(bool, enabled);
+    ChatRoom room;
+    frmTalk* w = room.openAnn();
+    QCOMPARE(w->windowTitle(), QStringLiteral(" Pimble Communication"));
+    QWidget* c = room.f.control("frmTalk", name);
+    QVERIFY(c);
+    QCOMPARE(room.f.text("frmTalk", name), text);
+    QCOMPARE(!c->isHidden(), shown);
+    QCOMPARE(c->isEnabled(), enabled);
+    QVERIFY(room.f.control("frmTalk", QStringLiteral("Image1")));
+    for (const char* timer : {"tmrTry1", "tmrTry2"})
+        QVERIFY(!ChatRoom::in<GameTimer>(w, timer)->isEnabled());
+    QCOMPARE(ChatRoom::in<GameTimer>(w, "tmrTry1")->interval(), 500);
+}
+
+void TestChatWindow::talkOpensTheWindowOnlyWhenPimbleHasAComputer_data()
+{
+    QTest::addColumn<QString>("computer");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("button, a computer") << "Yes" << "cmdTalk" << true;
+    QTest::newRow("menu, a computer") << "Yes" << "mnuTalk" << true;
+    QTest::newRow("button, no computer") << "No" << "cmdTalk" << false;
+    QTest::newRow("menu, yes in lower case") << "yes" << "mnuTalk" << false;
+}
+
+void TestChatWindow::talkOpensTheWindowOnlyWhenPimbleHasAComputer()
+{
+    QFETCH(QString, computer);
+    QFETCH(QString, control);
+    QFETCH(bool, opens);
+    ChatRoom room;
+    room.f.set(QStringLiteral("Computer"), computer);
+    room.f.startGame();
+    room.f.dialogs().clear();
+    room.f.click(QStringLiteral("frmMain"), control);
+    QCOMPARE(room.f.isOpen(QStringLiteral("frmTalk")), opens);
+    QCOMPARE(room.f.dialogs().last(),
+             opens ? QString() : QStringLiteral("Pimble doesn't have a computer, so he can't talk."));
+}
+
+// Connect is refused with a message and the cursor in the box to fill.
+void TestChatWindow::connectNeedsANameAndAnId_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("no name") << "" << "10.0.0.2" << "You need to enter your name!" << "txtName";
+    QTest::newRow("blanks for a name") << "   " << "10.0.0.2" << "You need to enter your name!" << "txtName";
+    QTest::newRow("no ID") << "Ann" << "" << "You need to enter the other person's ID number!" << "txtHost";
+    QTest::newRow("nothing at all") << "" << "" << "You need to enter your name!" << "txtName";
+}
+
+void TestChatWindow::connectNeedsANameAndAnId()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, id);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    ChatRoom room;
+    frmTalk* w = room.openAnn();
+    ChatRoom::type(w, "txtName", name);
+    ChatRoom::type(w, "txtHost", id);
+    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdC"));
+    QCOMPARE(room.f.dialogs().texts(), QStringList(message));
+    QCOMPARE(room.f.dialogs().messages.last().style, 64);
+    QCOMPARE(w->focusWidget(), room.f.control("frmTalk", focus));
+    QCOMPARE(room.f.text("frmTalk", QStringLiteral("Label7")), QStringLiteral("NOT CONNECTED"));
+    QVERIFY(room.f.control("frmTalk", QStringLiteral("cmdC"))->isEnabled());
+    room.f.advance(10000);
+    QVERIFY(room.net.sent().isEmpty());
+}
+
+// Idle, connecting, open and idle again, as both windows show them.
+void TestChatWindow::theWindowFollowsTheSessionThroughItsStates()
+{
+    ChatRoom room;
+    frmTalk* ann = room.openAnn();
+    frmTalk* bob = room.openBob();
+    auto shows = [](frmTalk* w, const char* label7, bool label7Shown, bool connected, bool connectOn,
+                    const char* flag) {
+        QCOMPARE(ChatRoom::in<QLabel>(w, "Label7")->text(), QString::fromLatin1(label7));
+        QCOMPARE(!ChatRoom::in<QLabel>(w, "Label7")->isHidden(), label7Shown);
+        QCOMPARE(!ChatRoom::in<QLabel>(w, "Label8")->isHidden(), connected);
+        QCOMPARE(ChatRoom::in<QPushButton>(w, "cmdC")->isEnabled(), connectOn);
+        QCOMPARE(ChatRoom::in<QPushButton>(w, "cmdD")->isEnabled(), !connectOn);
+        QCOMPARE(ChatRoom::in<QLabel>(w, "Label13")->text(), QString::fromLatin1(flag));
+    };
+
+    ChatRoom::type(ann, "txtName", QStringLiteral("Ann"));
+    ChatRoom::type(ann, "txtHost", ChatRoom::bobAt);
+    ChatRoom::in<QPushButton>(ann, "cmdC")->click();
+    shows(ann, "Connecting...", true, false, false, "c");
+    QCOMPARE(ann->focusWidget(), ChatRoom::in<QWidget>(ann, "txtSend"));
+    QVERIFY(ChatRoom::in<GameTimer>(ann, "tmrTry1")->isEnabled());
+
+    QVERIFY(room.meet(ann, bob));
+    for (frmTalk* w : {ann, bob}) {
+        shows(w, "NO CONNECTION", false, true, false, "d");
+        QVERIFY(!ChatRoom::in<GameTimer>(w, "tmrTry1")->isEnabled());
+        QVERIFY(!ChatRoom::in<GameTimer>(w, "tmrTry2")->isEnabled());
+    }
+    QCOMPARE(ChatRoom::transcript(ann), QStringLiteral("Bob") + entering);
+    QCOMPARE(ChatRoom::transcript(bob), QStringLiteral("Ann") + entering);
+
+    ChatRoom::in<QPushButton>(ann, "cmdD")->click();
+    shows(ann, "NO CONNECTION", true, false, true, "c");
+    room.f.advance(10);
+    shows(bob, "NO CONNECTION", true, false, true, "c");
+    QCOMPARE(ChatRoom::transcript(bob),
+             QStringLiteral("Ann") + entering + QStringLiteral("Ann has exited your Pimbleton Chat Session."));
+    QVERIFY(room.f.dialogs().messages.isEmpty());
+}
+
+// Enter anywhere in the window presses the tiny send button.
+void TestChatWindow::enterSendsTheLineToBothTranscripts()
+{
+    ChatRoom room;
+    frmTalk* ann = room.openAnn();
+    frmTalk* bob = room.openBob();
+    QVERIFY(room.meet(ann, bob));
+    room.net.clearRecords();
+    auto* box = ChatRoom::in<QLineEdit>(ann, "txtSend");
+    box->setText(QStringLiteral("hello"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(room.net.sentBy(ChatRoom::annAt), QList<QByteArray>({QByteArray("Ann: hello\r\n")}));
+    QCOMPARE(ChatRoom::transcript(ann), QStringLiteral("Bob") + entering + QStringLiteral("Ann: hello\n"));
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label12")), QStringLiteral("1"));
+    room.f.advance(1);
+    QCOMPARE(ChatRoom::transcript(bob), QStringLiteral("Ann") + entering + QStringLiteral("Ann: hello\n"));
+}
+
+void TestChatWindow::sendingWithoutASessionIsRefused()
+{
+    ChatRoom room;
+    room.openAnn();
+    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command2"));
+    QCOMPARE(room.f.dialogs().texts(), QStringList("You are not connected!"));
+    QCOMPARE(room.f.dialogs().messages.last().style, 64);
+    QVERIFY(room.net.sent().isEmpty());
+    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("txtSend")), QStringLiteral("Type your message in here"));
+}
+
+// While "Connecting..." a line goes out (and may be lost), and the sender sees it.
+void TestChatWindow::sendingWhileConnectingIsAllowed()
+{
+    ChatRoom room;
+    frmTalk* ann = room.openAnn();
+    ChatRoom::type(ann, "txtName", QStringLiteral("Ann"));
+    ChatRoom::type(ann, "txtHost", ChatRoom::bobAt);
+    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdC"));
+    room.f.advance(800);
+    ChatRoom::type(ann, "txtSend", QStringLiteral("anyone there?"));
+    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command2"));
+    QVERIFY(room.f.dialogs().messages.isEmpty());
+    QCOMPARE(room.net.sent().last().payload, QByteArray("Ann: anyone there?\r\n"));
+    QCOMPARE(ChatRoom::transcript(ann), QStringLiteral("Ann: anyone there?\n"));
+    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label7")), QStringLiteral("Connecting..."));
+}
+
+// The network fails under a line: the player hears of it, the window stays, the line stays
+// in the box to be sent again.
+void TestChatWindow::aFailedSendTellsThePlayerAndKeepsTheLine()
+{
+    ChatRoom room;
+    frmTalk* ann = room.openAnn();
+    frmTalk* bob = room.openBob();
+    QVERIFY(room.meet(ann, bob));
+    const QString before = ChatRoom::transcript(ann);
+    room.net.failSends(ChatRoom::annAt);
+    ChatRoom::type(ann, "txtSend", QStringLiteral("hello"));
+    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command2"));
+    QCOMPARE(room.f.dialogs().messages.size(), 1);
+    QCOMPARE(room.f.dialogs().messages.last().style, 48);
+    QVERIFY(room.f.dialogs().last().contains(QStringLiteral("couldn't send")));
+    QVERIFY(room.f.isOpen(QStringLiteral("frmTalk")));
+    QVERIFY(ChatRoom::isOpen(ann));
+    QCOMPARE(ChatRoom::transcript(ann), before);
+    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("txtSend")), QStringLiteral("hello"));
+    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label12")), QStringLiteral("0"));
+
+    room.net.failSends(ChatRoom::annAt, false);
+    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command2"));
+    room.f.advance(1);
+    QVERIFY(ChatRoom::transcript(bob).endsWith(QStringLiteral("Ann: hello\n")));
+}
+
+// The leaving announcement has no line end: what comes next carries on the same line.
+void TestChatWindow::aLeavingAnnouncementRunsOnIntoTheNextText()
+{
+    ChatRoom room;
+    frmTalk* ann = room.openAnn();
+    ChatRoom::type(ann, "txtName", QStringLiteral("Ann"));
+    ChatRoom::type(ann, "txtHost", ChatRoom::bobAt);
+    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdC"));
+    room.f.advance(600); // phase one: bound on 8621
+    QVERIFY(room.net.inject({ChatRoom::bobAt, 3847, ChatRoom::annAt, 8621, ChatDatagram::leaving(QStringLiteral("Bob"))}));
+    QVERIFY(room.net.inject({ChatRoom::bobAt, 3847, ChatRoom::annAt, 8621, ChatDatagram::chatLine(QStringLiteral("Bob"), QStringLiteral("hi"))}));
+    QCOMPARE(ChatRoom::transcript(ann), QStringLiteral("Bob has exited your Pimbleton Chat Session.Bob: hi\n"));
+}
+
+// What the other side sends is shown as it is, never as markup, and the transcript keeps
+// only its newest 5000 lines and a bounded length.
+void TestChatWindow::theTranscriptIsPlainTextAndKeepsItsNewestLines()
+{
+    ChatRoom room;
+    frmTalk* ann = room.openAnn();
+    frmTalk* bob = room.openBob();
+    QVERIFY(room.meet(ann, bob));
+    const quint16 port = room.annSocket->port();
+    auto hear = [&](const QByteArray& payload) {
+        QVERIFY(room.net.inject({ChatRoom::bobAt, 0, ChatRoom::annAt, port, payload}));
+    };
+    auto* txtMain = ChatRoom::in<QPlainTextEdit>(ann, "txtMain");
+
+    hear("<b>Bob</b>: &amp; <img src=x>\r\n");
+    QVERIFY(ChatRoom::transcript(ann).endsWith(QStringLiteral("<b>Bob</b>: &amp; <img src=x>\n")));
+
+    for (int i = 0; i < 6000; ++i)
+        hear("line " + QByteArray::number(i) + "\r\n");
+    QCOMPARE(txtMain->document()->blockCount(), frmTalk::maxLines);
+    QCOMPARE(txtMain->document()->firstBlock().text(), QStringLiteral("line 1001"));
+    QCOMPARE(txtMain->document()->lastBlock().previous().text(), QStringLiteral("line 5999"));
+
+    // Long lines without a break.
+    const QByteArray longLine(60000, 'x');
+    for (int i = 0; i < 40; ++i)
+        hear(longLine);
+    hear("the end");
+    QVERIFY(txtMain->document()->characterCount() <= frmTalk::maxCharacters + 1);
+    QVERIFY(ChatRoom::transcript(ann).endsWith(QStringLiteral("xxthe end")));
+    QVERIFY(ChatRoom::isOpen(ann));
+}
+
+// Disconnect also ends the attempts while "Connecting...".
+void TestChatWindow::disconnectWhileConnectingStopsTheAttempts()
+{
+    ChatRoom room;
+    frmTalk* ann = room.openAnn();
+    ChatRoom::type(ann, "txtName", QStringLiteral("Ann"));
+    ChatRoom::type(ann, "txtHost", ChatRoom::bobAt);
+    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdC"));
+    room.f.advance(3000);
+    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdD"));
+    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label7")), QStringLiteral("NO CONNECTION"));
+    room.net.clearRecords();
+    room.f.advance(30000);
+    QVERIFY(room.net.sent().isEmpty());
+    QVERIFY(!room.net.isBound(ChatRoom::annAt, 3847) && !room.net.isBound(ChatRoom::annAt, 8621));
+}
+
+// Return says goodbye, closes the window and shows the main window (when a game runs);
+// the window opens afresh next time.
+void TestChatWindow::returnLeavesTheSessionAndGoesBack_data()
+{
+    QTest::addColumn<bool>("gameRunning");
+    QTest::newRow("during a game") << true;
+    QTest::newRow("after the game ended") << false;
+}
+
+void TestChatWindow::returnLeavesTheSessionAndGoesBack()
+{
+    QFETCH(bool, gameRunning);
+    ChatRoom room;
+    if (gameRunning)
+        room.f.startGame();
+    frmTalk* ann = room.openAnn();
+    frmTalk* bob = room.openBob();
+    QVERIFY(room.meet(ann, bob));
+    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command1"));
+    room.f.settle();
+    QVERIFY(!room.f.isOpen(QStringLiteral("frmTalk")));
+    QCOMPARE(room.f.isOpen(QStringLiteral("frmMain")), gameRunning);
+    room.f.advance(10);
+    QVERIFY(!ChatRoom::isOpen(bob));
+    QVERIFY(ChatRoom::transcript(bob).endsWith(QStringLiteral("Ann has exited your Pimbleton Chat Session.")));
+
+    room.openAnn();
+    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label7")), QStringLiteral("NOT CONNECTED"));
+    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label13")), QStringLiteral("c"));
+    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("txtMain")), QString());
+}
+
+// Closing the window by its frame says goodbye as Return does, so the other side is not
+// left "CONNECTED!" to nobody.
+void TestChatWindow::closingTheWindowLeavesTheSession()
+{
+    ChatRoom room;
+    frmTalk* ann = room.openAnn();
+    frmTalk* bob = room.openBob();
+    QVERIFY(room.meet(ann, bob));
+    ann->close();
+    room.f.settle();
+    room.f.advance(10);
+    QVERIFY(!ChatRoom::isOpen(bob));
+    QVERIFY(ChatRoom::in<QPushButton>(bob, "cmdC")->isEnabled());
+}
+
+void TestChatWindow::aSocketErrorClosesTheWindow()
+{
+    ChatRoom room;
+    room.f.startGame();
+    room.f.dialogs().clear();
+    room.openAnn();
+    room.annSocket->breakDown();
+    QCOMPARE(room.f.dialogs().texts(), QStringList("Pimble's computer has received an unknown error!"));
+    QCOMPARE(room.f.dialogs().messages.last().style, 64);
+    room.f.settle();
+    QVERIFY(!room.f.isOpen(QStringLiteral("frmTalk")));
+    QVERIFY(room.f.isOpen(QStringLiteral("frmMain")));
+}
+
+QTEST_MAIN(TestChatWindow)
+#include "test_chat_window.moc"
