@@ -13,6 +13,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 // A test hook for the two-computer test: when PIMBLETON_CHAT_LOG names a file, the window
@@ -129,7 +131,8 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
     txtMain->setObjectName(QStringLiteral("txtMain"));
     txtMain->setGeometry(twipsRect(120, 2520, 8280, 3000));
     txtMain->setReadOnly(true);
-    txtMain->setMaximumBlockCount(maxLines);
+    // Nothing to undo in a transcript; an undo history would keep every text ever heard.
+    txtMain->setUndoRedoEnabled(false);
     txtMain->setAccessibleName(QStringLiteral("Messages"));
 
     txtSend = box("txtSend", QStringLiteral("Type your message in here"), 120, 5640, 7920);
@@ -266,16 +269,37 @@ void frmTalk::refresh()
 void frmTalk::appendToTranscript(const QString& text)
 {
     QTextDocument* doc = txtMain->document();
-    QTextCursor end(doc);
-    end.movePosition(QTextCursor::End);
-    end.insertText(text);
-    // The document itself keeps the line count; the length is kept here.
-    const int excess = doc->characterCount() - maxCharacters;
-    if (excess > 0) {
-        QTextCursor head(doc);
-        head.setPosition(excess, QTextCursor::KeepAnchor);
-        head.removeSelectedText();
+    // A line longer than the transcript keeps goes on on the next line: one endless line
+    // would take the window longer and longer to lay out with every text that joins it.
+    qsizetype lineLength = doc->lastBlock().length() - 1;
+    QString wrapped;
+    wrapped.reserve(text.size() + text.size() / maxLineLength + 1);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lineLength = 0;
+        } else if (lineLength >= maxLineLength) {
+            wrapped.append(QLatin1Char('\n'));
+            lineLength = 1;
+        } else {
+            ++lineLength;
+        }
+        wrapped.append(c);
     }
+    // One edit: the new text at the end, then as much of the oldest text as the transcript
+    // has no room for.
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    edit.movePosition(QTextCursor::End);
+    edit.insertText(wrapped);
+    const int extraLines = doc->blockCount() - maxLines;
+    const int cut = std::max(extraLines > 0 ? doc->findBlockByNumber(extraLines).position() : 0,
+                             doc->characterCount() - maxCharacters);
+    if (cut > 0) {
+        edit.setPosition(0);
+        edit.setPosition(cut, QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+    }
+    edit.endEditBlock();
     txtMain->moveCursor(QTextCursor::End);
     txtMain->ensureCursorVisible();
 }

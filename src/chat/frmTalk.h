@@ -19,8 +19,9 @@ class frmTalk : public GameWindow {
     Q_OBJECT
 public:
     // The transcript keeps only its newest lines, and never grows without end even when
-    // the other side sends long lines without a break.
+    // the other side sends long lines without a break: such a line goes on on the next.
     static constexpr int maxLines = 5000;
+    static constexpr int maxLineLength = 2000;
     static constexpr int maxCharacters = 1 << 20;
 
     // Without a socket of its own the window takes the game's (the network's).

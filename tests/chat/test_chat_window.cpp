@@ -299,13 +299,20 @@ void TestChatWindow::theTranscriptIsPlainTextAndKeepsItsNewestLines()
     QCOMPARE(txtMain->document()->firstBlock().text(), QStringLiteral("line 1001"));
     QCOMPARE(txtMain->document()->lastBlock().previous().text(), QStringLiteral("line 5999"));
 
-    // Long lines without a break.
-    const QByteArray longLine(60000, 'x');
+    // A long line goes on on the next lines of the transcript.
+    hear("\r\n" + QByteArray(4500, 'y'));
+    QCOMPARE(txtMain->document()->lastBlock().text(), QString(500, QLatin1Char('y')));
+    QCOMPARE(txtMain->document()->lastBlock().previous().text(), QString(2000, QLatin1Char('y')));
+
+    // Lines of the longest datagram without a break, for longer than the transcript keeps.
+    const QByteArray longest(65507, 'x');
     for (int i = 0; i < 40; ++i)
-        hear(longLine);
-    hear("the end");
+        hear(longest);
+    hear("\r\nthe end");
     QVERIFY(txtMain->document()->characterCount() <= frmTalk::maxCharacters + 1);
-    QVERIFY(ChatRoom::transcript(ann).endsWith(QStringLiteral("xxthe end")));
+    for (QTextBlock b = txtMain->document()->firstBlock(); b.isValid(); b = b.next())
+        QVERIFY(b.length() - 1 <= frmTalk::maxLineLength);
+    QCOMPARE(txtMain->document()->lastBlock().text(), QStringLiteral("the end"));
     QVERIFY(ChatRoom::isOpen(ann));
 }
 
