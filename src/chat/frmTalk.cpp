@@ -114,15 +114,15 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
     Command1 = button("Command1", QStringLiteral("&Return..."), 2700, 1980, 1080);
 
     label("Label5", QStringLiteral("Status / Information"), 4080, 720, 3000, true);
-    label("Label6", QStringLiteral("Status:"), 4080, 1110, 1320);
-    Label7 = label("Label7", QStringLiteral("NOT CONNECTED"), 5460, 1110, 1740);
-    Label8 = label("Label8", QStringLiteral("CONNECTED!"), 5460, 1110, 1740, true);
+    label("Label6", QStringLiteral("Status:"), 4080, 1110, 1560);
+    Label7 = label("Label7", QStringLiteral("NOT CONNECTED"), 5700, 1110, 1500);
+    Label8 = label("Label8", QStringLiteral("CONNECTED!"), 5700, 1110, 1500, true);
     Label8->setStyleSheet(QStringLiteral("color: #1a7f1a;"));
     Label8->hide();
-    label("Label9", QStringLiteral("Pimble's ID:"), 4080, 1530, 1320);
-    Label10 = label("Label10", QStringLiteral("0"), 5460, 1530, 2940);
-    label("Label11", QStringLiteral("Messages Sent:"), 4080, 1950, 1320);
-    Label12 = label("Label12", QStringLiteral("0"), 5460, 1950, 1000);
+    label("Label9", QStringLiteral("Pimble's ID:"), 4080, 1530, 1560);
+    Label10 = label("Label10", QStringLiteral("0"), 5700, 1530, 2700);
+    label("Label11", QStringLiteral("Messages Sent:"), 4080, 1950, 1560);
+    Label12 = label("Label12", QStringLiteral("0"), 5700, 1950, 1000);
     Label13 = label("Label13", QStringLiteral("c"), 7860, 1950, 300);
     Label13->hide();
 
