@@ -18,8 +18,9 @@
 namespace {
 
 // A test hook for the two-computer test: when PIMBLETON_CHAT_LOG names a file, the window
-// appends to it one line per change of state ("state idle|connecting|open") and per line
-// of the transcript ("heard <text>", "sent <line>"), with CR and LF written as \r and \n.
+// appends to it this computer's ID when it opens ("id 10.0.0.1"), one line per change of
+// state ("state idle|connecting|open") and one per text of the transcript ("heard <text>",
+// "sent <line>"), with CR and LF written as \r and \n.
 void chatLog(const QString& line)
 {
     static const QString path = qEnvironmentVariable("PIMBLETON_CHAT_LOG");
@@ -161,6 +162,7 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
 void frmTalk::load()
 {
     Label10->setText(session_->localAddress());
+    chatLog(QStringLiteral("id ") + Label10->text());
     chatLog(QStringLiteral("state idle"));
 }
 
