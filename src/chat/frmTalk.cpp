@@ -287,21 +287,23 @@ void frmTalk::appendToTranscript(const QString& text)
         }
         wrapped.append(c);
     }
-    // One edit: the new text at the end, then as much of the oldest text as the transcript
-    // has no room for.
+    // The new text at the end, then as much of the oldest text as the transcript has no room
+    // for. Two edits, each of only the lines it touches: the window then lays out only those.
     QTextCursor edit(doc);
     edit.beginEditBlock();
     edit.movePosition(QTextCursor::End);
     edit.insertText(wrapped);
+    edit.endEditBlock();
     const int extraLines = doc->blockCount() - maxLines;
     const int cut = std::max(extraLines > 0 ? doc->findBlockByNumber(extraLines).position() : 0,
                              doc->characterCount() - maxCharacters);
     if (cut > 0) {
+        edit.beginEditBlock();
         edit.setPosition(0);
         edit.setPosition(cut, QTextCursor::KeepAnchor);
         edit.removeSelectedText();
+        edit.endEditBlock();
     }
-    edit.endEditBlock();
     txtMain->moveCursor(QTextCursor::End);
     txtMain->ensureCursorVisible();
 }

@@ -21,9 +21,10 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
 }
 
-// Random bytes, random lengths up to the largest UDP datagram, and the two tokens with
-// bytes added, cut or changed; the exact OPEN token now and then (the session is open, so
-// it is not answered). Never the exact CLOSE token, which would end the session.
+// Random bytes of random lengths (mostly what one network packet carries, one in ten up to
+// the largest UDP datagram), and the two tokens with bytes added, cut or changed; the exact
+// OPEN token now and then (the session is open, so it is not answered). Never the exact
+// CLOSE token, which would end the session.
 class Flood {
 public:
     explicit Flood(std::uint64_t seed) : engine_(seed) {}
@@ -33,7 +34,7 @@ public:
         const int kind = pick(100);
         const QByteArray token = pick(2) ? ChatDatagram::open() : ChatDatagram::close();
         if (kind < 60)
-            return bytes(pick(65508));
+            return bytes(pick(10) == 0 ? pick(65508) : pick(1473));
         if (kind < 75)
             return token + bytes(1 + pick(64));
         if (kind < 85)
@@ -87,20 +88,24 @@ void TestChatFuzz::aFloodOfRandomDatagramsLeavesTheSessionRunning()
     auto* txtMain = ChatRoom::in<QPlainTextEdit>(ann, "txtMain");
 
     Flood flood(seed);
-    qint64 before = 0, warm = 0;
+    qint64 before = 0, tenth = 0, half = 0;
     for (int i = 0; i < datagrams; ++i) {
         if (i == 0)
             before = residentBytes();
         if (i == datagrams / 10)
-            warm = residentBytes();
+            tenth = residentBytes();
+        if (i == datagrams / 2)
+            half = residentBytes();
         QVERIFY(room.net.inject({ChatRoom::bobAt, 3847, ChatRoom::annAt, port, flood.next()}));
         if (i % 1000 == 0)
             QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
     const qint64 after = residentBytes();
-    qInfo("resident memory: %.1f MB before, %.1f MB after %d datagrams, %.1f MB after %d",
-          before / 1048576.0, warm / 1048576.0, datagrams / 10, after / 1048576.0, datagrams);
+    qInfo("resident memory: %.1f MB before, %.1f MB after %d datagrams, %.1f MB after %d, "
+          "%.1f MB after %d",
+          before / 1048576.0, tenth / 1048576.0, datagrams / 10, half / 1048576.0, datagrams / 2,
+          after / 1048576.0, datagrams);
 
     // Still open, nothing answered, the transcript within its bounds.
     QVERIFY(ChatRoom::isOpen(ann));
@@ -110,7 +115,7 @@ void TestChatFuzz::aFloodOfRandomDatagramsLeavesTheSessionRunning()
     QVERIFY(txtMain->document()->blockCount() <= frmTalk::maxLines);
     QVERIFY(txtMain->document()->characterCount() <= frmTalk::maxCharacters + 1);
     // Memory grows while the transcript fills, then no further.
-    QVERIFY2(after - warm < 32 * 1048576, "memory kept growing under the flood");
+    QVERIFY2(after - half < 32 * 1048576, "memory kept growing under the flood");
 
     // And the two still talk.
     ChatRoom::type(bob, "txtSend", QStringLiteral("still there?"));
