@@ -22,7 +22,9 @@ class E2EError(AssertionError):
 
 
 class Game:
-    def __init__(self, store=None, scale=1, width=1280, height=800, home=None):
+    def __init__(self, store=None, scale=1, width=1280, height=800, home=None, user=None):
+        """user: (uid, gid) of an unprivileged player to run the game as (root ignores file
+        permissions); the temporary home becomes theirs and the X server lets them in."""
         self.dir = home or tempfile.mkdtemp(prefix="pimbleton-e2e-")
         self.config = os.path.join(self.dir, "config")
         self.runtime = os.path.join(self.dir, "run")
@@ -32,11 +34,18 @@ class Game:
         self.store_path = os.path.join(self.config, "Pimbleton", "Pimbleton.conf")
         if store:
             self.write_store(store)
+        self.user = user
+        self.executable = EXECUTABLE
+        if user:
+            for folder, dirs, files in os.walk(self.dir):
+                for name in [folder] + [os.path.join(folder, n) for n in dirs + files]:
+                    os.chown(name, *user)
         self.scale = scale
         # Xvfb picks a free display itself and tells it once it accepts clients.
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"]
+            + (["-ac"] if user else []),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as announced:
@@ -59,7 +68,10 @@ class Game:
     # -- the game -------------------------------------------------------------------------
     def start(self, *extra_env):
         log = open(os.path.join(self.dir, f"pimbleton-{len(self.processes)}.log"), "w")
-        p = subprocess.Popen([EXECUTABLE], env=self.env, stdout=log, stderr=subprocess.STDOUT)
+        command = [self.executable]
+        if self.user:
+            command = ["setpriv", f"--reuid={self.user[0]}", f"--regid={self.user[1]}", "--clear-groups"] + command
+        p = subprocess.Popen(command, env=self.env, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(p)
         return p
 
