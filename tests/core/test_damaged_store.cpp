@@ -191,7 +191,8 @@ private slots:
         QTest::newRow("escaped and typed values")
             << QByteArray("[Startup]\nTitle=\"\\x0\\0\\u202e\"\nLeft=@Rect(1 2 3 4)\n[Statistics]\n"
                           "Funds=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3\\xff\\xff)\nDays=@ByteArray(12)\nFOOD=1,2,3\n"
-                          "Happiness=\"80\nScore=%41\n")
+                          "Happiness=\"80\nScore=%41\nRent=@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xff)\n"
+                          "BankAmt=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n")
             << file << "frmMain" << false;
         QTest::newRow("byte-order mark and CR LF") << "\xef\xbb\xbf" + QByteArray(healthy).replace("\n", "\r\n") << file << "frmMain" << false;
         QTest::newRow("read-only file") << healthy << int(Lay::ReadOnlyFile) << "frmMain" << !root;

@@ -67,7 +67,10 @@ ROWS = [
     ("duplicate keys", HEALTHY + b"Funds=abc\nFunds=99\n[Statistics]\nFunds=nan\n", "file", MAIN),
     ("NUL in values", b"[Startup]\nTitle=My\0Pimble\n[Statistics]\nFunds=12\x0034\nDays=\0\n", "file", "My"),
     ("typed values", b"[Startup]\nLeft=@Rect(1 2 3 4)\n[Statistics]\nFunds=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3)\n"
-                     b"Days=@ByteArray(12)\nFOOD=1,2,3\nHappiness=\"80\n", "file", MAIN),
+                     b"Days=@ByteArray(12)\nFOOD=1,2,3\nHappiness=\"80\n"
+                     # lists that claim billions of items
+                     b"Rent=@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xff)\nBankAmt=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n",
+                     "file", MAIN),
     ("byte-order mark and CR LF", b"\xef\xbb\xbf" + HEALTHY.replace(b"\n", b"\r\n"), "file", MAIN),
     ("store is a folder", None, "store is a folder", MAIN),
     ("folder is a file", HEALTHY, "folder is a file", MAIN),
