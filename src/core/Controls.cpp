@@ -1,5 +1,8 @@
 #include "Controls.h"
 
+#include "Twips.h"
+
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -70,4 +73,41 @@ void Picture::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit clicked();
+}
+
+QLabel* textLabel(QWidget* parent, const QString& text, bool bold, const char* name)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    if (name)
+        l->setObjectName(QLatin1String(name));
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QHBoxLayout* labelRow(QWidget* parent, int left, int top, int width, int height, int spacingTwips)
+{
+    auto* holder = new QWidget(parent);
+    holder->setGeometry(twipsRect(left, top, width, height));
+    auto* box = new QHBoxLayout(holder);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(px(spacingTwips));
+    return box;
+}
+
+ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QString& tip)
+{
+    auto* l = new ClickLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setToolTip(tip);
+    l->setAccessibleName(text);
+    l->setFocusPolicy(Qt::StrongFocus);
+    l->setStyleSheet(QStringLiteral("ClickLabel { color: #0b4fa8; text-decoration: underline; }"
+                                    "ClickLabel:focus { background: #dbe8fa; }"));
+    return l;
 }

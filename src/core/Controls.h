@@ -52,3 +52,12 @@ private:
 
 // The resource path of a picture of the set, by its name.
 QString picturePath(const QString& name);
+
+class QHBoxLayout;
+
+// A plain-text label, bold where asked, named where a name is given.
+QLabel* textLabel(QWidget* parent, const QString& text, bool bold = false, const char* name = nullptr);
+// A row of labels side by side at a place given in twips, which makes room as their texts grow.
+QHBoxLayout* labelRow(QWidget* parent, int left, int top, int width, int height, int spacingTwips = 0);
+// A clickable text that looks like a link and is used from the keyboard too.
+ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QString& tip);

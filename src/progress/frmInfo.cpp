@@ -12,17 +12,6 @@ namespace {
 constexpr int ClientWidth = 4695;
 constexpr int ClientHeight = 4575;
 
-QLabel* plain(const QString& text, QWidget* parent, bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
 } // namespace
 
 frmInfo::frmInfo(Services& services)
@@ -32,9 +21,8 @@ frmInfo::frmInfo(Services& services)
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setAccessibleName(QStringLiteral("Information"));
     picture->setGeometry(twipsRect(120, 120, 480, 480));
-    QLabel* Label1 = plain(QStringLiteral("This information does not affect the game in any way and is provided "
-                                          "purely as a guide to your success."),
-                           this);
+    QLabel* Label1 = textLabel(this, QStringLiteral("This information does not affect the game in any way and is "
+                                                    "provided purely as a guide to your success."));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -55,12 +43,12 @@ frmInfo::frmInfo(Services& services)
         auto* row = new QHBoxLayout(holder);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(px(60));
-        row->addWidget(plain(QLatin1String(f.caption), holder, true));
-        *f.value = plain(QLatin1String(f.initial), holder);
+        row->addWidget(textLabel(holder, QLatin1String(f.caption), true));
+        *f.value = textLabel(holder, QLatin1String(f.initial));
         (*f.value)->setObjectName(QLatin1String(f.name));
         row->addWidget(*f.value);
         row->addStretch();
-        QLabel* explanation = plain(QLatin1String(f.explanation), this);
+        QLabel* explanation = textLabel(this, QLatin1String(f.explanation));
         explanation->setStyleSheet(QStringLiteral("color: #404040;"));
         QFont small = explanation->font();
         small.setPointSizeF(small.pointSizeF() * 0.9);

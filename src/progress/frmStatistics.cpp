@@ -40,17 +40,6 @@ constexpr Figure figures[6][2] = {
      {"Rent per week $", "lblRentPW", "240", nullptr, "Amount of rent payable each week.", nullptr}},
 };
 
-QLabel* plain(const QString& text, QWidget* parent, bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
 } // namespace
 
 frmStatistics::frmStatistics(Services& services)
@@ -60,7 +49,7 @@ frmStatistics::frmStatistics(Services& services)
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setAccessibleName(QStringLiteral("Statistics"));
     picture->setGeometry(twipsRect(120, 90, 480, 480));
-    QLabel* title = plain(QStringLiteral("Complete Pimble Statistics"), this, true);
+    QLabel* title = textLabel(this, QStringLiteral("Complete Pimble Statistics"), true);
     title->setObjectName(QStringLiteral("Label14"));
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
@@ -82,16 +71,16 @@ frmStatistics::frmStatistics(Services& services)
             auto* row = new QHBoxLayout;
             row->setSpacing(0);
             const QString captionText = QLatin1String(f.caption);
-            row->addWidget(plain(captionText, panel, true));
+            row->addWidget(textLabel(panel, captionText, true));
             // A dollar sign stands right before its figure; other captions keep a gap.
             if (!captionText.endsWith(QLatin1Char('$')))
                 row->addSpacing(px(60));
-            QLabel* value = plain(QLatin1String(f.initial), panel);
+            QLabel* value = textLabel(panel, QLatin1String(f.initial));
             value->setObjectName(QLatin1String(f.name));
             row->addWidget(value);
             if (f.unit) {
                 row->addSpacing(px(60));
-                row->addWidget(plain(QLatin1String(f.unit), panel));
+                row->addWidget(textLabel(panel, QLatin1String(f.unit)));
             }
             row->addStretch();
             auto* block = new QVBoxLayout;
@@ -105,7 +94,7 @@ frmStatistics::frmStatistics(Services& services)
                 connect(clickable, &ClickLabel::clicked, this, &frmStatistics::backToMain);
                 explanation = clickable;
             } else {
-                explanation = plain(QLatin1String(f.explanation), panel);
+                explanation = textLabel(panel, QLatin1String(f.explanation));
             }
             explanation->setWordWrap(true);
             explanation->setStyleSheet(QStringLiteral("color: #404040;"));

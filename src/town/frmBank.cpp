@@ -16,44 +16,6 @@ namespace {
 constexpr int ClientWidth = 4455;
 constexpr int ClientHeight = 4695;
 
-QLabel* caption(QWidget* parent, const QString& text, bool bold = false, const char* name = nullptr)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-// A line of labels side by side, which makes room as their texts grow.
-QHBoxLayout* line(QWidget* parent, int left, int top, int width, int height, int spacing = 0)
-{
-    auto* holder = new QWidget(parent);
-    holder->setGeometry(twipsRect(left, top, width, height));
-    auto* box = new QHBoxLayout(holder);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(px(spacing));
-    return box;
-}
-
-ClickLabel* service(QWidget* parent, const char* name, const QString& text, const QString& tip)
-{
-    auto* l = new ClickLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setToolTip(tip);
-    l->setAccessibleName(text);
-    l->setFocusPolicy(Qt::StrongFocus);
-    l->setStyleSheet(QStringLiteral("ClickLabel { color: #0b4fa8; text-decoration: underline; }"
-                                    "ClickLabel:focus { background: #dbe8fa; }"));
-    return l;
-}
-
 QFrame* separator(QWidget* parent, int top)
 {
     auto* f = new QFrame(parent);
@@ -65,7 +27,7 @@ QFrame* separator(QWidget* parent, int top)
 
 QLabel* hidden(QWidget* parent, const char* name)
 {
-    QLabel* l = caption(parent, QStringLiteral("0"), false, name);
+    QLabel* l = textLabel(parent, QStringLiteral("0"), false, name);
     l->hide();
     return l;
 }
@@ -79,7 +41,7 @@ frmBank::frmBank(Services& services)
     picture->setAccessibleName(QStringLiteral("The LOCAL BANK"));
     picture->setGeometry(twipsRect(120, 120, 600, 600));
 
-    auto* greeting = caption(this, QStringLiteral("Hello and welcome to the LOCAL BANK. Your first loan is Interest "
+    auto* greeting = textLabel(this, QStringLiteral("Hello and welcome to the LOCAL BANK. Your first loan is Interest "
                                                   "Free for the first day! Interest is calculated daily afterwards."),
                              false, "Label1");
     greeting->setWordWrap(true);
@@ -97,46 +59,46 @@ frmBank::frmBank(Services& services)
     ClickLabel* moveLabels[3];
     int top = 1380;
     for (int i = 0; i < 3; ++i) {
-        moveLabels[i] = service(this, moves[i].name, QLatin1String(moves[i].text), QLatin1String(moves[i].tip));
+        moveLabels[i] = linkLabel(this, moves[i].name, QLatin1String(moves[i].text), QLatin1String(moves[i].tip));
         place(moveLabels[i], 240, top);
-        place(caption(this, QLatin1String(moves[i].amount), false, moves[i].amountName), 1320, top, 720, 285);
+        place(textLabel(this, QLatin1String(moves[i].amount), false, moves[i].amountName), 1320, top, 720, 285);
         top += 330;
     }
 
-    QHBoxLayout* rate = line(this, 2160, 1380, ClientWidth - 2280, 285, 60);
-    rate->addWidget(caption(this, QStringLiteral("Current Rate"), false, "Label6"));
+    QHBoxLayout* rate = labelRow(this, 2160, 1380, ClientWidth - 2280, 285, 60);
+    rate->addWidget(textLabel(this, QStringLiteral("Current Rate"), false, "Label6"));
     auto* percent = new QHBoxLayout;
     percent->setSpacing(0);
-    percent->addWidget(Label9 = caption(this, QStringLiteral("7"), false, "Label9"));
-    percent->addWidget(caption(this, QStringLiteral("%"), false, "Label10"));
+    percent->addWidget(Label9 = textLabel(this, QStringLiteral("7"), false, "Label9"));
+    percent->addWidget(textLabel(this, QStringLiteral("%"), false, "Label10"));
     rate->addLayout(percent);
     rate->addStretch();
-    ClickLabel* Label15 = service(this, "Label15", QStringLiteral("Loan Information"),
+    ClickLabel* Label15 = linkLabel(this, "Label15", QStringLiteral("Loan Information"),
                                   QStringLiteral("How many loans Pimble has and how much he owes"));
     place(Label15, 2160, 1710);
-    ClickLabel* Label16 = service(this, "Label16", QStringLiteral("Pay money into Loan"),
+    ClickLabel* Label16 = linkLabel(this, "Label16", QStringLiteral("Pay money into Loan"),
                                   QStringLiteral("Pay money off Pimble's loans"));
     place(Label16, 2160, 2040);
 
     separator(this, 2430);
 
-    QHBoxLayout* rent = line(this, 240, 2550, 2400, 285);
-    rent->addWidget(caption(this, QStringLiteral("Rent Owing $"), false, "Label21"));
-    rent->addWidget(Label20 = caption(this, QStringLiteral("0"), true, "Label20"));
+    QHBoxLayout* rent = labelRow(this, 240, 2550, 2400, 285);
+    rent->addWidget(textLabel(this, QStringLiteral("Rent Owing $"), false, "Label21"));
+    rent->addWidget(Label20 = textLabel(this, QStringLiteral("0"), true, "Label20"));
     rent->addStretch();
-    ClickLabel* Label19 = service(this, "Label19", QStringLiteral("Pay money in Rent Account"),
+    ClickLabel* Label19 = linkLabel(this, "Label19", QStringLiteral("Pay money in Rent Account"),
                                   QStringLiteral("Pay the rent Pimble owes"));
     place(Label19, 240, 2880);
 
     separator(this, 3270);
 
-    QHBoxLayout* account = line(this, 240, 3390, 3000, 285);
-    account->addWidget(caption(this, QStringLiteral("Account: $"), false, "Label12"));
-    account->addWidget(Label11 = caption(this, QStringLiteral("0"), true, "Label11"));
+    QHBoxLayout* account = labelRow(this, 240, 3390, 3000, 285);
+    account->addWidget(textLabel(this, QStringLiteral("Account: $"), false, "Label12"));
+    account->addWidget(Label11 = textLabel(this, QStringLiteral("0"), true, "Label11"));
     account->addStretch();
-    QHBoxLayout* funds = line(this, 240, 3720, 3000, 285);
-    funds->addWidget(caption(this, QStringLiteral("Funds:    $"), false, "Label14"));
-    funds->addWidget(Label13 = caption(this, QStringLiteral("0"), true, "Label13"));
+    QHBoxLayout* funds = labelRow(this, 240, 3720, 3000, 285);
+    funds->addWidget(textLabel(this, QStringLiteral("Funds:    $"), false, "Label14"));
+    funds->addWidget(Label13 = textLabel(this, QStringLiteral("0"), true, "Label13"));
     funds->addStretch();
 
     // The bank job's buttons, as at every workplace, and the way back to town.

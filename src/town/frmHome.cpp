@@ -15,43 +15,6 @@ namespace {
 constexpr int ClientWidth = 5055;
 constexpr int ClientHeight = 4455;
 
-QLabel* caption(QWidget* parent, const QString& text, bool bold = false, const char* name = nullptr)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-// A line of labels side by side, which makes room as their texts grow.
-QHBoxLayout* line(QWidget* parent, int left, int top, int width, int height)
-{
-    auto* holder = new QWidget(parent);
-    holder->setGeometry(twipsRect(left, top, width, height));
-    auto* box = new QHBoxLayout(holder);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(px(60));
-    return box;
-}
-
-ClickLabel* action(QWidget* parent, const char* name, const QString& text, const QString& tip)
-{
-    auto* l = new ClickLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setToolTip(tip);
-    l->setAccessibleName(text);
-    l->setFocusPolicy(Qt::StrongFocus);
-    l->setStyleSheet(QStringLiteral("ClickLabel { color: #0b4fa8; text-decoration: underline; }"
-                                    "ClickLabel:focus { background: #dbe8fa; }"));
-    return l;
-}
 } // namespace
 
 frmHome::frmHome(Services& services)
@@ -62,19 +25,19 @@ frmHome::frmHome(Services& services)
     picture->setAccessibleName(QStringLiteral("Pimble's home"));
     picture->setGeometry(twipsRect(120, 120, 600, 600));
 
-    auto* greeting = caption(this, QStringLiteral("Welcome to Pimble's Home. Please keep it clean and tidy...and pay "
+    auto* greeting = textLabel(this, QStringLiteral("Welcome to Pimble's Home. Please keep it clean and tidy...and pay "
                                                   "the rent each week!"),
                              false, "Label1");
     greeting->setWordWrap(true);
     greeting->setGeometry(twipsRect(840, 120, ClientWidth - 960, 600));
 
-    QHBoxLayout* rent = line(this, 120, 840, ClientWidth - 240, 300);
+    QHBoxLayout* rent = labelRow(this, 120, 840, ClientWidth - 240, 300, 60);
     rent->setSpacing(0);
-    rent->addWidget(caption(this, QStringLiteral("Weekly Rent: $"), true, "Label10"));
-    rent->addWidget(Label11 = caption(this, QStringLiteral("240"), false, "Label11"));
+    rent->addWidget(textLabel(this, QStringLiteral("Weekly Rent: $"), true, "Label10"));
+    rent->addWidget(Label11 = textLabel(this, QStringLiteral("240"), false, "Label11"));
     rent->addStretch();
 
-    auto* notice = caption(this, QStringLiteral("Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you "
+    auto* notice = textLabel(this, QStringLiteral("Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you "
                                                 "do not pay, interest will accumulate and we will be forced to take "
                                                 "your belongings."),
                            false, "Label12");
@@ -87,32 +50,32 @@ frmHome::frmHome(Services& services)
     separator->setFrameShadow(QFrame::Sunken);
     separator->setGeometry(twipsRect(120, 2100, ClientWidth - 240, 30));
 
-    QHBoxLayout* stock = line(this, 120, 2280, ClientWidth - 240, 300);
-    stock->addWidget(caption(this, QStringLiteral("Cleaning Solution"), false, "Label7"));
-    stock->addWidget(Label8 = caption(this, QStringLiteral("0"), true, "Label8"));
-    stock->addWidget(caption(this, QStringLiteral("bottles."), false, "Label9"));
+    QHBoxLayout* stock = labelRow(this, 120, 2280, ClientWidth - 240, 300, 60);
+    stock->addWidget(textLabel(this, QStringLiteral("Cleaning Solution"), false, "Label7"));
+    stock->addWidget(Label8 = textLabel(this, QStringLiteral("0"), true, "Label8"));
+    stock->addWidget(textLabel(this, QStringLiteral("bottles."), false, "Label9"));
     stock->addStretch();
 
-    QHBoxLayout* cleanliness = line(this, 120, 2640, ClientWidth - 240, 300);
-    cleanliness->addWidget(caption(this, QStringLiteral("Cleanliness:"), false, "Label2"));
+    QHBoxLayout* cleanliness = labelRow(this, 120, 2640, ClientWidth - 240, 300, 60);
+    cleanliness->addWidget(textLabel(this, QStringLiteral("Cleanliness:"), false, "Label2"));
     // The percent sign stands right after the figure.
     auto* percent = new QHBoxLayout;
     percent->setSpacing(0);
-    percent->addWidget(Label3 = caption(this, QStringLiteral("100"), true, "Label3"));
-    percent->addWidget(caption(this, QStringLiteral("%"), true, "Label4"));
+    percent->addWidget(Label3 = textLabel(this, QStringLiteral("100"), true, "Label3"));
+    percent->addWidget(textLabel(this, QStringLiteral("%"), true, "Label4"));
     cleanliness->addLayout(percent);
     cleanliness->addStretch();
 
     auto* sponge = new Picture(QStringLiteral("sponge"), this);
     sponge->setAccessibleName(QStringLiteral("Cleaning solution"));
     sponge->setGeometry(twipsRect(120, 3105, 360, 360));
-    Label5 = action(this, "Label5", QStringLiteral("CLEAN"),
+    Label5 = linkLabel(this, "Label5", QStringLiteral("CLEAN"),
                     QStringLiteral("Clean the home with a bottle of solution (2 hours)"));
     place(Label5, 600, 3150);
     auto* broom = new Picture(QStringLiteral("broom"), this);
     broom->setAccessibleName(QStringLiteral("Cleaning service"));
     broom->setGeometry(twipsRect(1920, 3105, 360, 360));
-    Label6 = action(this, "Label6", QStringLiteral("USE CLEANING SERVICE"),
+    Label6 = linkLabel(this, "Label6", QStringLiteral("USE CLEANING SERVICE"),
                     QStringLiteral("Have the cleaning service you ordered clean the home"));
     place(Label6, 2400, 3150);
 
