@@ -1,6 +1,5 @@
 #include "GameApp.h"
 
-#include "NumberText.h"
 #include "Services.h"
 #include "frmMain.h"
 #include "frmSplash.h"
@@ -86,9 +85,7 @@ void GameApp::runEnded()
     // stood once more.
     if (s.mainPosition) {
         s.message(QStringLiteral("Thankyou for using Pimbleton!"));
-        const QString Startup = QStringLiteral("Startup");
-        s.store().SaveSetting(Startup, QStringLiteral("Left"), numberText(float(s.mainPosition->x())));
-        s.store().SaveSetting(Startup, QStringLiteral("Top"), numberText(float(s.mainPosition->y())));
+        frmMain::storePosition(s, *s.mainPosition);
     }
     s.ending().endNow();
 }

@@ -336,12 +336,16 @@ QPoint frmMain::centredTwips() const
     return QPoint(twipsOf(size.width() - window.width()) / 2, twipsOf(size.height() - window.height()) / 2);
 }
 
+void frmMain::storePosition(Services& s, QPoint twips)
+{
+    s.mainPosition = twips;
+    s.store().SaveSetting(Startup, QStringLiteral("Left"), numberText(float(twips.x())));
+    s.store().SaveSetting(Startup, QStringLiteral("Top"), numberText(float(twips.y())));
+}
+
 void frmMain::storePosition()
 {
-    const QPoint at = positionTwips();
-    s.mainPosition = at;
-    s.store().SaveSetting(Startup, QStringLiteral("Left"), numberText(float(at.x())));
-    s.store().SaveSetting(Startup, QStringLiteral("Top"), numberText(float(at.y())));
+    storePosition(s, positionTwips());
 }
 
 void frmMain::exitGame()

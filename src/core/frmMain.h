@@ -28,6 +28,8 @@ public:
     void setPositionTwips(double left, double top);
     // Centred on the screen, in twips.
     QPoint centredTwips() const;
+    // Stores "Left" and "Top" (single-precision twips) and remembers them for the end of the run.
+    static void storePosition(Services& s, QPoint twips);
 
 signals:
     // The main window asked the desktop for the player's attention.
