@@ -111,3 +111,18 @@ ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, co
                                     "ClickLabel:focus { background: #dbe8fa; }"));
     return l;
 }
+
+void fitText(QLabel* label)
+{
+    const auto fits = [label] {
+        if (label->wordWrap())
+            return label->heightForWidth(label->width()) <= label->height();
+        const QSize needed = label->fontMetrics().size(0, label->text());
+        return needed.width() <= label->width() && needed.height() <= label->height();
+    };
+    QFont f = label->font();
+    while (!fits() && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        label->setFont(f);
+    }
+}

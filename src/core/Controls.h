@@ -59,5 +59,8 @@ class QHBoxLayout;
 QLabel* textLabel(QWidget* parent, const QString& text, bool bold = false, const char* name = nullptr);
 // A row of labels side by side at a place given in twips, which makes room as their texts grow.
 QHBoxLayout* labelRow(QWidget* parent, int left, int top, int width, int height, int spacingTwips = 0);
+// Makes the label's type smaller, step by step, until its text fits the label's size
+// (wrapped where the label wraps): a wide type on the player's system must not cut text off.
+void fitText(QLabel* label);
 // A clickable text that looks like a link and is used from the keyboard too.
 ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QString& tip);

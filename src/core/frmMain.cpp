@@ -43,12 +43,7 @@ frmMain::frmMain(Services& services)
     credit->setObjectName(QStringLiteral("Label15"));
     credit->setAlignment(Qt::AlignCenter);
     credit->setGeometry(twipsRect(0, 5460, ClientWidth, 300));
-    // One line across the foot of the window, whatever the type is.
-    QFont small = credit->font();
-    while (credit->fontMetrics().horizontalAdvance(credit->text()) > credit->width() - px(120) && small.pointSizeF() > 6) {
-        small.setPointSizeF(small.pointSizeF() - 0.5);
-        credit->setFont(small);
-    }
+    fitText(credit); // one line across the foot of the window, whatever the type is
     credit->setToolTip(QStringLiteral("Double-click to meet the makers"));
     connect(credit, &ClickLabel::doubleClicked, this, [this] { s.windows().open(QStringLiteral("frmMaker")); });
 

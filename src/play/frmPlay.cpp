@@ -200,15 +200,10 @@ void frmPlay::buildEggBall()
                                      "Angle or Speed button. When you are ready, click Launch."),
                       120, 3840);
     aim->setWordWrap(true);
-    // Between the buttons and Return: the font gives way where a wide one would not fit.
+    // Between the buttons and Return.
     aim->setGeometry(twipsRect(120, 3840, 4575, 705));
-    QFont small = aim->font();
-    while (small.pointSizeF() > 6.5 &&
-           QFontMetrics(small).boundingRect(aim->contentsRect(), Qt::TextWordWrap, aim->text()).height() >
-               aim->height())
-        small.setPointSizeF(small.pointSizeF() - 0.25);
-    aim->setFont(small);
     aim->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fitText(aim);
 
     Timer3 = new GameTimer(s.scheduler(), QStringLiteral("Timer3"), 100, false, this);
     Timer4 = new GameTimer(s.scheduler(), QStringLiteral("Timer4"), 100, false, this);

@@ -25,11 +25,7 @@ QLabel* text(QWidget* parent, const char* name, const QString& caption, int left
     f.setPointSizeF(f.pointSizeF() * scale);
     l->setFont(f);
     l->setGeometry(twipsRect(left, top, width, height));
-    // A wide type must not cut the text off: a step smaller until it fits its place.
-    while (l->heightForWidth(l->width()) > l->height() && f.pointSizeF() > 6) {
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-        l->setFont(f);
-    }
+    fitText(l);
     return l;
 }
 

@@ -1,5 +1,6 @@
 #include "UiParts.h"
 
+#include "core/Controls.h"
 #include "core/Twips.h"
 
 #include <QFrame>
@@ -20,12 +21,7 @@ QLabel* uiLabel(QWidget* parent, const char* name, const QString& text, int left
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setGeometry(twipsRect(left, top, width, height));
-    // Where the player's font is wider than the box allows, the text gives way, not the layout.
-    while (f.pointSizeF() > 6.5 &&
-           QFontMetrics(f).boundingRect(l->contentsRect(), Qt::TextWordWrap, text).height() > l->height()) {
-        f.setPointSizeF(f.pointSizeF() - 0.25);
-        l->setFont(f);
-    }
+    fitText(l);
     return l;
 }
 
