@@ -1,6 +1,8 @@
 #include "core/Store.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,6 +166,30 @@ private slots:
         QVERIFY(store.hasPendingChanges());
         QFile::setPermissions(QFileInfo(path()).absolutePath(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A copy killed in the middle of a write leaves the writer's lock behind. The next write
+    // neither waits for it nor fails, and clears it.
+    void aKilledWritersLockBlocksNothing()
+    {
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        const QString lockPath = path() + QStringLiteral(".lock");
+        const pid_t child = fork();
+        if (child == 0) {
+            QLockFile held(lockPath);
+            held.tryLock(0);
+            _exit(0); // dies holding it
+        }
+        waitpid(child, nullptr, 0);
+        QVERIFY(QFile::exists(lockPath));
+        Store store(path());
+        store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("7"));
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(store.flush());
+        QVERIFY2(took.elapsed() < 2000, "the write waited for a dead writer's lock");
+        QVERIFY(!QFile::exists(lockPath));
+        QCOMPARE(Store(path()).GetSetting(Stats, QStringLiteral("Funds")), QStringLiteral("7"));
     }
 };
 

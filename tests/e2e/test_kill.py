@@ -30,8 +30,20 @@ def test():
             lost = stored_time + played - now
             assert lost <= 2.2, f"kill {n}: {lost:.1f}s of play lost ({stored_time} + {played:.1f} -> {now})"
             stored_time = now
-            assert not any(name.endswith((".lock", ".tmp")) or "Pimbleton.conf." in name
-                           for name in os.listdir(os.path.dirname(g.store_path))), os.listdir(os.path.dirname(g.store_path))
+            # A kill in the middle of a write may leave the writer's lock; nothing else may
+            # pile up beside the store.
+            assert leftovers(g) <= {"Pimbleton.conf.lock"}, leftovers(g)
+        # The next copy's writes clear that lock, and a copy that ends normally leaves nothing.
+        g.start_and_enter()
+        g.wait_store(lambda store: int(store.get("Statistics", {}).get("Time", "0")) > stored_time)
+        g.processes[-1].send_signal(signal.SIGTERM)
+        g.processes[-1].wait()
+        assert leftovers(g) == set(), leftovers(g)
+
+
+def leftovers(g):
+    folder = os.path.dirname(g.store_path)
+    return {name for name in os.listdir(folder) if name != "Pimbleton.conf"}
 
 
 if __name__ == "__main__":
