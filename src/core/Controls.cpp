@@ -99,6 +99,25 @@ QHBoxLayout* labelRow(QWidget* parent, int left, int top, int width, int height,
     return box;
 }
 
+QLabel* placedText(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                   int height, bool bold, double scale)
+{
+    auto* l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont f = l->font();
+    f.setBold(bold);
+    if (scale != 1.0)
+        f.setPointSizeF(f.pointSizeF() * scale);
+    l->setFont(f);
+    l->setGeometry(twipsRect(left, top, width, height));
+    fitText(l);
+    return l;
+}
+
 ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QString& tip)
 {
     auto* l = new ClickLabel(text, parent);

@@ -12,23 +12,6 @@
 
 namespace {
 
-QLabel* text(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-             int height, bool bold = false, double scale = 1.0)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont f = l->font();
-    f.setBold(bold);
-    f.setPointSizeF(f.pointSizeF() * scale);
-    l->setFont(f);
-    l->setGeometry(twipsRect(left, top, width, height));
-    fitText(l);
-    return l;
-}
-
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
                     int width = 1215, int height = 375)
 {
@@ -64,16 +47,16 @@ frmYear::frmYear(Services& services)
     : GameWindow(services, QStringLiteral(" One year milestone..."), 5310, 3375)
 {
     picture(this, "Image1", "gift", 240, 240, 720, QStringLiteral("A gift"));
-    text(this, "Label1", QStringLiteral("Congratulations !"), 1200, 300, 3900, 420, true, 1.6);
+    placedText(this, "Label1", QStringLiteral("Congratulations !"), 1200, 300, 3900, 420, true, 1.6);
     line(this, 1200, 840, 3900);
-    text(this, "Label2",
-         QStringLiteral("Congratulations on your one year milestone! I hope you will continue to make "
-                        "Pimble's life happy!"),
-         240, 1080, 4830, 660);
-    text(this, "Label3",
-         QStringLiteral("Please accept a gift of $5000 from your next door neighbour for being such a good "
-                        "friend!"),
-         240, 1800, 4830, 660);
+    placedText(this, "Label2",
+               QStringLiteral("Congratulations on your one year milestone! I hope you will continue to make "
+                              "Pimble's life happy!"),
+               240, 1080, 4830, 660);
+    placedText(this, "Label3",
+               QStringLiteral("Please accept a gift of $5000 from your next door neighbour for being such a good "
+                              "friend!"),
+               240, 1800, 4830, 660);
     connect(button(this, "Command1", QStringLiteral("&Return..."), 3855, 2820), &QPushButton::clicked, this,
             [this] { returnTo(QStringLiteral("frmMain")); });
 }
@@ -96,15 +79,15 @@ void frmYear::load()
 frmWOW::frmWOW(Services& services) : GameWindow(services, QStringLiteral(" Congratulations!"), 5310, 3375)
 {
     picture(this, "Image1", "trophy", 240, 240, 720, QStringLiteral("A trophy"));
-    text(this, "Label1",
-         QStringLiteral("You have been working at the CIRCUS for a very long time! Please accept an award "
-                        "from us for your service."),
-         1200, 240, 3870, 900);
-    text(this, "Label2", QStringLiteral("$5000 GIFT!"), 1200, 1320, 3870, 420, true, 1.6);
-    QLabel* Label14 = text(this, "Label14", QStringLiteral("Funds:    $"), 1200, 2040, 1080, 300, true);
+    placedText(this, "Label1",
+               QStringLiteral("You have been working at the CIRCUS for a very long time! Please accept an award "
+                              "from us for your service."),
+               1200, 240, 3870, 900);
+    placedText(this, "Label2", QStringLiteral("$5000 GIFT!"), 1200, 1320, 3870, 420, true, 1.6);
+    QLabel* Label14 = placedText(this, "Label14", QStringLiteral("Funds:    $"), 1200, 2040, 1080, 300, true);
     Label14->setWordWrap(false);
     Label14->adjustSize();
-    Label13 = text(this, "Label13", QString(), 2280, 2040, 1800, 300, true);
+    Label13 = placedText(this, "Label13", QString(), 2280, 2040, 1800, 300, true);
     // The new funds follow the dollar sign.
     Label13->move(Label14->geometry().right() + 1, Label13->y());
     connect(button(this, "Command1", QStringLiteral("&Return..."), 3855, 2820), &QPushButton::clicked, this,
@@ -127,10 +110,10 @@ frmRob::frmRob(Services& services)
     : GameWindow(services, QStringLiteral(" Oh No!   You've been robbed!"), 5310, 3375)
 {
     picture(this, "Image1", "thief", 240, 360, 960, QStringLiteral("A thief"));
-    text(this, "Label1", QStringLiteral("A thief stole your wallet!"), 1440, 360, 3630, 420, true, 1.4);
-    text(this, "Label2",
-         QStringLiteral("It's a good idea to keep your money in your bank account so it is safe. Too bad!"),
-         1440, 1080, 3630, 900);
+    placedText(this, "Label1", QStringLiteral("A thief stole your wallet!"), 1440, 360, 3630, 420, true, 1.4);
+    placedText(this, "Label2",
+               QStringLiteral("It's a good idea to keep your money in your bank account so it is safe. Too bad!"),
+               1440, 1080, 3630, 900);
     // Six decorative lines, as a border around the notice.
     line(this, 120, 120, 5070);
     line(this, 120, 2640, 5070);
@@ -147,20 +130,20 @@ frmRob::frmRob(Services& services)
 frmFinish::frmFinish(Services& services)
     : GameWindow(services, QStringLiteral(" Congratulations..."), 4695, 4575)
 {
-    text(this, "Label1", QStringLiteral("Fantastic!"), 1440, 120, 3135, 480, true, 1.8);
-    text(this, "Label2",
-         QStringLiteral("You have succeeded! Pimble has made it to the top! Not only does he have a great "
-                        "job, but also a great master, thankyou for looking after Pimble."),
-         1440, 720, 3135, 1200);
-    text(this, "Label3",
-         QStringLiteral("You can keep playing Pimble, because your score can always be improved. Send the "
-                        "score below to the Pimbleton developers by e-mail and we will send you our hints "
-                        "and tips."),
-         1440, 1980, 3135, 1200);
-    text(this, "Label4", QStringLiteral("THANKYOU FOR PLAYING!"), 1440, 3240, 3135, 300, true);
+    placedText(this, "Label1", QStringLiteral("Fantastic!"), 1440, 120, 3135, 480, true, 1.8);
+    placedText(this, "Label2",
+               QStringLiteral("You have succeeded! Pimble has made it to the top! Not only does he have a great "
+                              "job, but also a great master, thankyou for looking after Pimble."),
+               1440, 720, 3135, 1200);
+    placedText(this, "Label3",
+               QStringLiteral("You can keep playing Pimble, because your score can always be improved. Send the "
+                              "score below to the Pimbleton developers by e-mail and we will send you our hints "
+                              "and tips."),
+               1440, 1980, 3135, 1200);
+    placedText(this, "Label4", QStringLiteral("THANKYOU FOR PLAYING!"), 1440, 3240, 3135, 300, true);
     line(this, 1440, 3600, 3135);
-    text(this, "Label5", QStringLiteral("SCORE:"), 1440, 3720, 840, 300, true);
-    lblScore = text(this, "lblScore", QStringLiteral("0"), 2280, 3720, 2295, 300, true);
+    placedText(this, "Label5", QStringLiteral("SCORE:"), 1440, 3720, 840, 300, true);
+    lblScore = placedText(this, "lblScore", QStringLiteral("0"), 2280, 3720, 2295, 300, true);
     connect(button(this, "Command1", QStringLiteral("&Return..."), 3360, 4080), &QPushButton::clicked, this,
             [this] { returnTo(QStringLiteral("frmMain")); });
 
@@ -197,13 +180,13 @@ void frmFinish::animate()
 frmEnd::frmEnd(Services& services) : GameWindow(services, QStringLiteral(" Game Over"), 5310, 4095)
 {
     picture(this, "Image1", "crying", 360, 120, 720, QStringLiteral("Pimble is sad"));
-    text(this, "Label1", QStringLiteral("GAME OVER"), 1440, 180, 3630, 600, true, 2.0);
-    text(this, "Label2",
-         QStringLiteral("You have neglected Pimble and because of this he has gone to find a new owner. If "
-                        "you really want him to come back to you, click 'RESTART' and he will give you "
-                        "another chance. If you wish to return to Windows, click 'EXIT'"),
-         240, 1320, 4830, 1500);
-    text(this, "Label3", QStringLiteral("https://pimbleton.github.io"), 240, 2940, 4830, 300);
+    placedText(this, "Label1", QStringLiteral("GAME OVER"), 1440, 180, 3630, 600, true, 2.0);
+    placedText(this, "Label2",
+               QStringLiteral("You have neglected Pimble and because of this he has gone to find a new owner. If "
+                              "you really want him to come back to you, click 'RESTART' and he will give you "
+                              "another chance. If you wish to return to Windows, click 'EXIT'"),
+               240, 1320, 4830, 1500);
+    placedText(this, "Label3", QStringLiteral("https://pimbleton.github.io"), 240, 2940, 4830, 300);
     // Seven decorative lines frame the notice.
     for (int top : {960, 990, 1200, 2880, 3300, 3330})
         line(this, 240, top, 4830);
@@ -222,12 +205,12 @@ frmEnd::frmEnd(Services& services) : GameWindow(services, QStringLiteral(" Game 
 frmReset::frmReset(Services& services) : GameWindow(services, QStringLiteral(" Reset Pimble?"), 5310, 2535)
 {
     picture(this, "Image1", "warning", 240, 240, 720, QStringLiteral("Warning"));
-    text(this, "Label2", QStringLiteral("Are you sure you wish to reset Pimbleton?"), 1200, 240, 3870, 480, true,
-         1.2);
-    text(this, "Label1",
-         QStringLiteral("By resetting Pimbleton you will lose all saved information. Ie. Job, Funds, Bank "
-                        "Account etc."),
-         1200, 840, 3870, 900);
+    placedText(this, "Label2", QStringLiteral("Are you sure you wish to reset Pimbleton?"), 1200, 240, 3870, 480, true,
+               1.2);
+    placedText(this, "Label1",
+               QStringLiteral("By resetting Pimbleton you will lose all saved information. Ie. Job, Funds, Bank "
+                              "Account etc."),
+               1200, 840, 3870, 900);
     auto* yes = button(this, "Command1", QStringLiteral("&Yes"), 2520, 1980);
     auto* no = button(this, "Command2", QStringLiteral("&No"), 3855, 1980);
     no->setDefault(true);

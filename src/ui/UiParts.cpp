@@ -7,24 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-QLabel* uiLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                int width, int height, bool bold, double scale)
-{
-    auto* l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    QFont f = l->font();
-    f.setBold(bold);
-    if (scale != 1.0)
-        f.setPointSizeF(f.pointSizeF() * scale);
-    l->setFont(f);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(twipsRect(left, top, width, height));
-    fitText(l);
-    return l;
-}
-
 QPushButton* uiReturnButton(QWidget* parent, int left, int top)
 {
     auto* b = new QPushButton(QStringLiteral("&Return..."), parent);

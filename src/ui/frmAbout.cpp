@@ -3,6 +3,7 @@
 #include "Makers.h"
 #include "UiParts.h"
 
+#include "core/Controls.h"
 #include "core/Twips.h"
 #include "core/frmSplash.h"
 
@@ -18,12 +19,12 @@ constexpr int ClientHeight = 6015;
 frmAbout::frmAbout(Services& services)
     : GameWindow(services, QStringLiteral(" About Pimbleton"), ClientWidth, ClientHeight)
 {
-    uiLabel(this, "Label1", QStringLiteral("Version 1.15"), 240, 2040, 2775, 300, true, 1.2);
-    uiLabel(this, "Label2", QStringLiteral("Please have the TAHOMA font installed while using Pimbleton"),
-            240, 2400, 5655, 255);
-    uiLabel(this, "Label3", QStringLiteral("Made with care by the Pimbleton developers"),
-            240, 2760, 5655, 255);
-    auto* web = uiLabel(this, "Label4", Makers::Web, 240, 3000, 5655, 255);
+    placedText(this, "Label1", QStringLiteral("Version 1.15"), 240, 2040, 2775, 300, true, 1.2);
+    placedText(this, "Label2", QStringLiteral("Please have the TAHOMA font installed while using Pimbleton"),
+               240, 2400, 5655, 255);
+    placedText(this, "Label3", QStringLiteral("Made with care by the Pimbleton developers"),
+               240, 2760, 5655, 255);
+    auto* web = placedText(this, "Label4", Makers::Web, 240, 3000, 5655, 255);
     web->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The credits: four headings, each with the people who did that part.
@@ -43,8 +44,8 @@ frmAbout::frmAbout(Services& services)
     for (int i = 0; i < 4; ++i) {
         const int left = 120 + (i % 2) * 2760;
         const int top = 120 + (i / 2) * 900;
-        uiLabel(credits, nullptr, QLatin1String(parts[i].heading), left, top, 2640, 255, true);
-        uiLabel(credits, nullptr, QLatin1String(parts[i].names), left, top + 270, 2640, 510);
+        placedText(credits, nullptr, QLatin1String(parts[i].heading), left, top, 2640, 255, true);
+        placedText(credits, nullptr, QLatin1String(parts[i].names), left, top + 270, 2640, 510);
     }
 
     auto* Command1 = uiReturnButton(this, 4680, 5520);

@@ -61,10 +61,10 @@ frmHelp::frmHelp(Services& services)
     picture->setAccessibleName(QStringLiteral("Help"));
     picture->setGeometry(twipsRect(120, 120, 600, 600));
 
-    uiLabel(this, "Label2", QStringLiteral("Thankyou for playing Pimbleton"), 840, 120, 5295, 345, true, 1.3);
-    uiLabel(this, "Label1",
-            QStringLiteral("For further help, write to the Pimbleton developers at %1").arg(Makers::Mail),
-            840, 480, 5295, 480);
+    placedText(this, "Label2", QStringLiteral("Thankyou for playing Pimbleton"), 840, 120, 5295, 345, true, 1.3);
+    placedText(this, "Label1",
+               QStringLiteral("For further help, write to the Pimbleton developers at %1").arg(Makers::Mail),
+               840, 480, 5295, 480);
 
     auto* Text1 = new QPlainTextEdit(helpText(), this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -12,20 +12,20 @@
 frmMaker::frmMaker(Services& services)
     : GameWindow(services, QLatin1Char(' ') + Makers::Name, 6015, 3840)
 {
-    uiLabel(this, "Label1", Makers::Name, 120, 180, 5775, 375, true, 1.4);
+    placedText(this, "Label1", Makers::Name, 120, 180, 5775, 375, true, 1.4);
     uiRule(this, "Line1", 120, 660, 5775);
-    uiLabel(this, "Label2",
-            QStringLiteral("Pimbleton is made by the Pimbleton developers, a small group of people who "
-                           "write free games for fun. We hope Pimble brings you as much joy as he brings "
-                           "us.\n\nNews and updates:\n%1\n\nWrite to us at:\n%2")
-                .arg(Makers::Web, Makers::Mail),
-            120, 840, 4455, 2280)
+    placedText(this, "Label2",
+               QStringLiteral("Pimbleton is made by the Pimbleton developers, a small group of people who "
+                              "write free games for fun. We hope Pimble brings you as much joy as he brings "
+                              "us.\n\nNews and updates:\n%1\n\nWrite to us at:\n%2")
+                   .arg(Makers::Web, Makers::Mail),
+               120, 840, 4455, 2280)
         ->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* picture = new Picture(QStringLiteral("pet"), this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setAccessibleName(QStringLiteral("Pimble"));
     picture->setGeometry(twipsRect(4695, 960, 1080, 1080));
-    uiLabel(this, "Label3", QStringLiteral("Thanks for playing Pimbleton"), 120, 3390, 4455, 300, true);
+    placedText(this, "Label3", QStringLiteral("Thanks for playing Pimbleton"), 120, 3390, 4455, 300, true);
 
     auto* Command1 = uiReturnButton(this, 4680, 3360);
     connect(Command1, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmMain")); });

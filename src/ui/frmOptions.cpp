@@ -45,26 +45,26 @@ frmOptions::frmOptions(Services& services)
     : GameWindow(services, QStringLiteral(" Pimbleton Options"), 4815, 5055)
 {
     icon(this, QStringLiteral("warning"), QStringLiteral("Notice"), 120, 120, 480);
-    uiLabel(this, "Label1",
-            QStringLiteral("These settings should only be modified by an adult, for further information... "
-                           "please see Pimble Help or contact the Pimbleton developers."),
-            720, 120, 3975, 735, false, Note);
+    placedText(this, "Label1",
+               QStringLiteral("These settings should only be modified by an adult, for further information... "
+                              "please see Pimble Help or contact the Pimbleton developers."),
+               720, 120, 3975, 735, false, Note);
 
     icon(this, QStringLiteral("desktop"), QStringLiteral("Window Location"), 240, 960, 360);
-    uiLabel(this, "Label2", QStringLiteral("Window Location"), 720, 960, 3975, 255, true);
-    uiLabel(this, "Label3",
-            QStringLiteral("The main window keeps its location on the desktop when you close it."),
-            720, 1200, 3975, 465, false, Note);
+    placedText(this, "Label2", QStringLiteral("Window Location"), 720, 960, 3975, 255, true);
+    placedText(this, "Label3",
+               QStringLiteral("The main window keeps its location on the desktop when you close it."),
+               720, 1200, 3975, 465, false, Note);
     auto* Label4 = action(this, "Label4", QStringLiteral("RESET TO CENTER"), 840, 1680,
                           QStringLiteral("Move the main window to the centre of the screen"));
     connect(Label4, &ClickLabel::clicked, this, &frmOptions::resetToCenter);
 
     icon(this, QStringLiteral("pen"), QStringLiteral("Window Title"), 240, 2040, 360);
-    uiLabel(this, "Label5", QStringLiteral("Window Title"), 720, 2040, 3975, 255, true);
-    uiLabel(this, "Label6",
-            QStringLiteral("You can rename the main window with a personal name if you wish. "
-                           "Try \"Sam's Pimble\"."),
-            720, 2280, 3975, 555, false, Note);
+    placedText(this, "Label5", QStringLiteral("Window Title"), 720, 2040, 3975, 255, true);
+    placedText(this, "Label6",
+               QStringLiteral("You can rename the main window with a personal name if you wish. "
+                              "Try \"Sam's Pimble\"."),
+               720, 2280, 3975, 555, false, Note);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Window Title"));
