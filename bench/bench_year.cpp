@@ -61,8 +61,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     for (int years : {1, 2, 4}) {
         const double ms = playYears(years);
-        std::printf("years=%d game_seconds=%d wall_ms=%.1f ms_per_year=%.1f\n", years, 39420 * years, ms,
-                    ms / years);
+        std::printf("years=%d game_seconds=%d wall_ms=%.1f ms_per_year=%.1f\n", years, 39420 * years, ms, ms / years);
     }
     return 0;
 }

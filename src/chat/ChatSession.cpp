@@ -7,8 +7,7 @@
 #include "core/NumberText.h"
 #include "core/Random.h"
 
-ChatSession::ChatSession(Scheduler& scheduler, Random& random,
-                         std::unique_ptr<DatagramSocket> socket, QObject* parent)
+ChatSession::ChatSession(Scheduler& scheduler, Random& random, std::unique_ptr<DatagramSocket> socket, QObject* parent)
     : QObject(parent), random_(random), socket_(socket ? std::move(socket) : makeNoSocket())
 {
     tmrTry1_ = new GameTimer(scheduler, QStringLiteral("tmrTry1"), phaseTwoMs, false, this);

@@ -25,9 +25,9 @@ class ChatSession : public QObject {
 public:
     enum class State { Idle, Connecting, Open };
 
-    static constexpr quint16 portOne = 8621;   // bound in phase one
-    static constexpr quint16 portTwo = 3847;   // bound in phase two
-    static constexpr int phaseTwoMs = 500;     // tmrTry1's interval
+    static constexpr quint16 portOne = 8621; // bound in phase one
+    static constexpr quint16 portTwo = 3847; // bound in phase two
+    static constexpr int phaseTwoMs = 500;   // tmrTry1's interval
 
     ChatSession(Scheduler& scheduler, Random& random, std::unique_ptr<DatagramSocket> socket,
                 QObject* parent = nullptr);

@@ -62,8 +62,7 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
         socket->setObjectName(QStringLiteral("sckSend"));
     session_ = new ChatSession(s.scheduler(), s.random(), std::move(socket), this);
 
-    auto label = [this](const char* name, const QString& text, int left, int top, int width,
-                        bool bold = false) {
+    auto label = [this](const char* name, const QString& text, int left, int top, int width, bool bold = false) {
         auto* l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
         l->setGeometry(twipsRect(left, top, width, 255));

@@ -99,8 +99,8 @@ QHBoxLayout* labelRow(QWidget* parent, int left, int top, int width, int height,
     return box;
 }
 
-QLabel* placedText(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                   int height, bool bold, double scale)
+QLabel* placedText(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
+                   bool bold, double scale)
 {
     auto* l = new QLabel(text, parent);
     if (name)

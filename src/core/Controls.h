@@ -61,8 +61,8 @@ QLabel* textLabel(QWidget* parent, const QString& text, bool bold = false, const
 QHBoxLayout* labelRow(QWidget* parent, int left, int top, int width, int height, int spacingTwips = 0);
 // A plain-text label placed in twips, wrapped at its width, bold and with its type scaled
 // where asked, made to fit its place (fitText); named where a name is given.
-QLabel* placedText(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                   int height, bool bold = false, double scale = 1.0);
+QLabel* placedText(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
+                   bool bold = false, double scale = 1.0);
 // Makes the label's type smaller, step by step, until its text fits the label's size
 // (wrapped where the label wraps): a wide type on the player's system must not cut text off.
 void fitText(QLabel* label);

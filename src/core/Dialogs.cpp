@@ -47,13 +47,12 @@ void QtDialogs::message(const QString& text, int style, const QString& title)
     box.exec();
 }
 
-std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title,
-                                        const QString& defaultText)
+std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
     PauseGame pause(scheduler_);
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;

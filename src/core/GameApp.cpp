@@ -1,8 +1,8 @@
 #include "GameApp.h"
 
-#include "Services.h"
 #include "frmMain.h"
 #include "frmSplash.h"
+#include "Services.h"
 
 #include <QGuiApplication>
 #include <QTimer>

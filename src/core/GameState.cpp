@@ -47,7 +47,10 @@ GameState::GameState(Services& services, QObject* parent) : QObject(parent), s(s
     tmrRob2 = timer("tmrRob2", 1000, false, &GameState::robTick);
     tmrFinish = timer("tmrFinish", 10000, false, &GameState::finishTick);
 
-    const struct { GameTimer* grace; const char* reason; } graces[] = {
+    const struct {
+        GameTimer* grace;
+        const char* reason;
+    } graces[] = {
         {tmrFoodEX, "Pimble is hungry!"},
         {tmrUnhappy, "Pimble is unhappy!"},
         {tmrCleanEX, "Pimble's home is dirty!"},
@@ -66,8 +69,7 @@ StatusField* GameState::field(const char* name, const char* initial)
     return new StatusField(QLatin1String(name), QLatin1String(initial), this);
 }
 
-GameTimer* GameState::timer(const char* name, int interval, bool enabled,
-                            void (GameState::*tick)())
+GameTimer* GameState::timer(const char* name, int interval, bool enabled, void (GameState::*tick)())
 {
     auto* t = new GameTimer(s.scheduler(), QLatin1String(name), interval, enabled, this);
     connect(t, &GameTimer::tick, this, [this, tick] {
@@ -129,8 +131,7 @@ void GameState::setIntervals(bool hard)
 
 void GameState::chooseDifficulty(bool hard)
 {
-    s.store().SaveSetting(Startup, QStringLiteral("Mode"),
-                          hard ? QStringLiteral("Hard") : QStringLiteral("Easy"));
+    s.store().SaveSetting(Startup, QStringLiteral("Mode"), hard ? QStringLiteral("Hard") : QStringLiteral("Easy"));
     easyChecked_ = !hard;
     hardChecked_ = hard;
     emit modeChanged();

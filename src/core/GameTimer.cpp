@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-GameTimer::GameTimer(Scheduler& scheduler, const QString& name, int intervalMs, bool enabled,
-                     QObject* parent)
+GameTimer::GameTimer(Scheduler& scheduler, const QString& name, int intervalMs, bool enabled, QObject* parent)
     : QObject(parent), scheduler_(scheduler), interval_(std::max(1, intervalMs))
 {
     setObjectName(name);
@@ -44,4 +43,3 @@ void GameTimer::setEnabled(bool on)
         scheduler_.rearmed();
     }
 }
-

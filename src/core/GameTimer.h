@@ -11,8 +11,7 @@ class Scheduler;
 class GameTimer : public QObject {
     Q_OBJECT
 public:
-    GameTimer(Scheduler& scheduler, const QString& name, int intervalMs, bool enabled,
-              QObject* parent);
+    GameTimer(Scheduler& scheduler, const QString& name, int intervalMs, bool enabled, QObject* parent);
     ~GameTimer() override;
 
     int interval() const { return interval_; }

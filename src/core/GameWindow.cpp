@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-GameWindow::GameWindow(Services& services, const QString& caption, int clientWidthTwips,
-                       int clientHeightTwips, QWidget* parent)
+GameWindow::GameWindow(Services& services, const QString& caption, int clientWidthTwips, int clientHeightTwips,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window), s(services)
 {
     setWindowTitle(caption);
@@ -52,8 +52,7 @@ void GameWindow::closeEvent(QCloseEvent* e)
 
 void GameWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (defaultButton_ && defaultButton_->isEnabled() &&
-        (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+    if (defaultButton_ && defaultButton_->isEnabled() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
         defaultButton_->click();
         return;
     }

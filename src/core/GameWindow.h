@@ -12,8 +12,8 @@ class GameState;
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
-    GameWindow(Services& services, const QString& caption, int clientWidthTwips,
-               int clientHeightTwips, QWidget* parent = nullptr);
+    GameWindow(Services& services, const QString& caption, int clientWidthTwips, int clientHeightTwips,
+               QWidget* parent = nullptr);
 
     // The window's load handler: runs once, after it is made and before it is first shown.
     virtual void load() {}

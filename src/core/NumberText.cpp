@@ -52,8 +52,7 @@ QString numberText(double value)
 
 std::optional<double> parseNumber(const QString& text)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\z"));
+    static const QRegularExpression form(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\z"));
     if (text.size() > MaxNumberLength || !form.match(text).hasMatch())
         return std::nullopt;
     bool ok = false;

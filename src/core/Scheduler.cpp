@@ -51,8 +51,7 @@ void Scheduler::runUntil(qint64 until)
         for (GameTimer* t : timers_) {
             if (!t->isEnabled() || t->due() > until)
                 continue;
-            if (!next || t->due() < next->due() ||
-                (t->due() == next->due() && t->serial() < next->serial()))
+            if (!next || t->due() < next->due() || (t->due() == next->due() && t->serial() < next->serial()))
                 next = t;
         }
         if (!next)

@@ -1,8 +1,8 @@
 #include "Services.h"
 
+#include "chat/DatagramSocket.h"
 #include "GameState.h"
 #include "NumberText.h"
-#include "chat/DatagramSocket.h"
 
 Services::Services(Parts parts) : parts_(std::move(parts)) {}
 

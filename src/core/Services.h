@@ -53,7 +53,10 @@ public:
     std::optional<QPoint> mainPosition;
 
     // Shorthands used everywhere.
-    QString get(const QString& key, const QString& def) { return store().GetSetting(QStringLiteral("Statistics"), key, def); }
+    QString get(const QString& key, const QString& def)
+    {
+        return store().GetSetting(QStringLiteral("Statistics"), key, def);
+    }
     double number(const QString& key, const QString& def);
     void put(const QString& key, const QString& text) { store().SaveSetting(QStringLiteral("Statistics"), key, text); }
     void put(const QString& key, double value);

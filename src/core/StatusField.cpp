@@ -2,8 +2,7 @@
 
 #include "NumberText.h"
 
-StatusField::StatusField(const QString& name, const QString& initial, QObject* parent)
-    : QObject(parent), text_(initial)
+StatusField::StatusField(const QString& name, const QString& initial, QObject* parent) : QObject(parent), text_(initial)
 {
     setObjectName(name);
 }

@@ -7,12 +7,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QSystemTrayIcon>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -60,7 +60,8 @@ void frmMain::askForAttention(const QString& reason)
     QApplication::alert(this);
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         if (!tray_) {
-            tray_ = new QSystemTrayIcon(windowIcon().isNull() ? QIcon(picturePath(QStringLiteral("pet"))) : windowIcon(), this);
+            tray_ = new QSystemTrayIcon(
+                windowIcon().isNull() ? QIcon(picturePath(QStringLiteral("pet"))) : windowIcon(), this);
             connect(tray_, &QSystemTrayIcon::activated, this, [this] { s.windows().open(QStringLiteral("frmMain")); });
         }
         tray_->show();
@@ -81,9 +82,7 @@ void frmMain::buildMenus()
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    auto open = [this](const char* window) {
-        return [this, window] { s.windows().open(QLatin1String(window)); };
-    };
+    auto open = [this](const char* window) { return [this, window] { s.windows().open(QLatin1String(window)); }; };
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
@@ -105,8 +104,10 @@ void frmMain::buildMenus()
 
     QMenu* level = bar->addMenu(QStringLiteral("&Difficulty Level"));
     level->setObjectName(QStringLiteral("mnuDifficulty"));
-    mnuEasy = entry(level, "mnuEasy", QStringLiteral("&Easy (Normal Mode)"), [this] { game_->chooseDifficulty(false); });
-    mnuHard = entry(level, "mnuHard", QStringLiteral("&Hard (Advanced Mode)"), [this] { game_->chooseDifficulty(true); });
+    mnuEasy =
+        entry(level, "mnuEasy", QStringLiteral("&Easy (Normal Mode)"), [this] { game_->chooseDifficulty(false); });
+    mnuHard =
+        entry(level, "mnuHard", QStringLiteral("&Hard (Advanced Mode)"), [this] { game_->chooseDifficulty(true); });
     mnuEasy->setCheckable(true);
     mnuHard->setCheckable(true);
     auto showMode = [this] {
@@ -158,8 +159,11 @@ void frmMain::buildPlayStrip(QWidget* area)
     ground->setPalette(earth);
     ground->setGeometry(twipsRect(0, 600, ClientWidth, 30));
     // The decorations stand on the ground line, about two thirds of the pet's height.
-    const struct { const char* name; const char* accessible; int left; } decorations[] = {
-        {"flower", "A flower", 1140}, {"mushroom", "A mushroom", 2700}, {"herb", "A herb", 4320}};
+    const struct {
+        const char* name;
+        const char* accessible;
+        int left;
+    } decorations[] = {{"flower", "A flower", 1140}, {"mushroom", "A mushroom", 2700}, {"herb", "A herb", 4320}};
     for (const auto& d : decorations) {
         auto* p = new Picture(QLatin1String(d.name), strip);
         p->setAccessibleName(QLatin1String(d.accessible));
@@ -175,7 +179,12 @@ void frmMain::buildPlayStrip(QWidget* area)
 
 void frmMain::buildButtons(QWidget* area)
 {
-    const struct { const char* name; const char* caption; const char* picture; const char* tip; } buttons[] = {
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* picture;
+        const char* tip;
+    } buttons[] = {
         {"cmdSleep", "Sleep", "sleep", "Put Pimble to bed once his day is over"},
         {"cmdEat", "Eat", "eat", "Give Pimble a meal when he is hungry"},
         {"cmdTalk", "Talk", "talk", "Talk to another Pimble over the network"},

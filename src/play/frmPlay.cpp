@@ -29,8 +29,7 @@ const QString Answers[6] = {
 // A straight line of the Egg Ball field, from one point to another (twips of the window).
 class FieldLine : public QWidget {
 public:
-    FieldLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2)
-        : QWidget(parent)
+    FieldLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) : QWidget(parent)
     {
         setObjectName(QLatin1String(name));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -79,8 +78,7 @@ protected:
     }
 };
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top,
-              bool bold = false)
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, bool bold = false)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
@@ -93,8 +91,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
-                    int width = 975, int height = 375)
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top, int width = 975,
+                    int height = 375)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
@@ -315,7 +313,7 @@ void frmPlay::reset()
 void frmPlay::showEgg()
 {
     const double left = (twipsOf(frameGeometry().width()) - flight_.width()) / 2;
-    Image1->setGeometry(twipsRect(qRound(left), qRound(flight_.top()), qRound(flight_.width()),
-                                  qRound(flight_.height())));
+    Image1->setGeometry(
+        twipsRect(qRound(left), qRound(flight_.top()), qRound(flight_.width()), qRound(flight_.height())));
     Image1->setVisible(!flight_.isHidden());
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                    int width = 1215, int height = 375)
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width = 1215,
+                    int height = 375)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
@@ -43,8 +43,7 @@ void line(QWidget* parent, int left, int top, int width)
 
 // frmYear -----------------------------------------------------------------------------------
 
-frmYear::frmYear(Services& services)
-    : GameWindow(services, QStringLiteral(" One year milestone..."), 5310, 3375)
+frmYear::frmYear(Services& services) : GameWindow(services, QStringLiteral(" One year milestone..."), 5310, 3375)
 {
     picture(this, "Image1", "gift", 240, 240, 720, QStringLiteral("A gift"));
     placedText(this, "Label1", QStringLiteral("Congratulations !"), 1200, 300, 3900, 420, true, 1.6);
@@ -106,14 +105,13 @@ void frmWOW::load()
 
 // frmRob ------------------------------------------------------------------------------------
 
-frmRob::frmRob(Services& services)
-    : GameWindow(services, QStringLiteral(" Oh No!   You've been robbed!"), 5310, 3375)
+frmRob::frmRob(Services& services) : GameWindow(services, QStringLiteral(" Oh No!   You've been robbed!"), 5310, 3375)
 {
     picture(this, "Image1", "thief", 240, 360, 960, QStringLiteral("A thief"));
     placedText(this, "Label1", QStringLiteral("A thief stole your wallet!"), 1440, 360, 3630, 420, true, 1.4);
     placedText(this, "Label2",
-               QStringLiteral("It's a good idea to keep your money in your bank account so it is safe. Too bad!"),
-               1440, 1080, 3630, 900);
+               QStringLiteral("It's a good idea to keep your money in your bank account so it is safe. Too bad!"), 1440,
+               1080, 3630, 900);
     // Six decorative lines, as a border around the notice.
     line(this, 120, 120, 5070);
     line(this, 120, 2640, 5070);
@@ -127,8 +125,7 @@ frmRob::frmRob(Services& services)
 
 // frmFinish ---------------------------------------------------------------------------------
 
-frmFinish::frmFinish(Services& services)
-    : GameWindow(services, QStringLiteral(" Congratulations..."), 4695, 4575)
+frmFinish::frmFinish(Services& services) : GameWindow(services, QStringLiteral(" Congratulations..."), 4695, 4575)
 {
     placedText(this, "Label1", QStringLiteral("Fantastic!"), 1440, 120, 3135, 480, true, 1.8);
     placedText(this, "Label2",

@@ -28,14 +28,19 @@ frmInfo::frmInfo(Services& services)
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(twipsRect(720, 120, ClientWidth - 840, 720));
 
-    const struct { const char* caption; QLabel** value; const char* name; const char* initial; const char* explanation; }
-        figures[] = {
-            {"Score:", &lblScore, "lblScore", "0", "Points are determined by time, happiness etc."},
-            {"Playing Time:", &lblTime, "lblTime", "0", "Time the current game has been open (seconds)."},
-            {"Rating:", &lblRating, "lblRating", "1", "The rating Pimble has given you (1-10)."},
-            {"Percent Complete:", &lblComplete, "lblComplete", "0", "You need 100% to finish the game."},
-            {"Open Times:", &lblRun, "lblRun", "0", "How many times you have run Pimbleton"},
-        };
+    const struct {
+        const char* caption;
+        QLabel** value;
+        const char* name;
+        const char* initial;
+        const char* explanation;
+    } figures[] = {
+        {"Score:", &lblScore, "lblScore", "0", "Points are determined by time, happiness etc."},
+        {"Playing Time:", &lblTime, "lblTime", "0", "Time the current game has been open (seconds)."},
+        {"Rating:", &lblRating, "lblRating", "1", "The rating Pimble has given you (1-10)."},
+        {"Percent Complete:", &lblComplete, "lblComplete", "0", "You need 100% to finish the game."},
+        {"Open Times:", &lblRun, "lblRun", "0", "How many times you have run Pimbleton"},
+    };
     int top = 960;
     for (const auto& f : figures) {
         auto* holder = new QWidget(this);

@@ -28,8 +28,7 @@ bool spendHour(Services& s, const QString& refusal)
     return s.game() != nullptr;
 }
 
-void takeJob(Services& s, const Job& job, QAbstractButton* workButton,
-             QAbstractButton* interviewButton)
+void takeJob(Services& s, const Job& job, QAbstractButton* workButton, QAbstractButton* interviewButton)
 {
     s.put(QStringLiteral("Job"), QLatin1String(job.code));
     s.put(WrkTme, QStringLiteral("0"));
@@ -41,8 +40,7 @@ void takeJob(Services& s, const Job& job, QAbstractButton* workButton,
 
 } // namespace
 
-void interview(Services& s, const Job& job, QAbstractButton* workButton,
-               QAbstractButton* interviewButton)
+void interview(Services& s, const Job& job, QAbstractButton* workButton, QAbstractButton* interviewButton)
 {
     if (!spendHour(s, QStringLiteral("There is no time left to for an interview!")))
         return;

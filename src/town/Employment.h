@@ -12,8 +12,7 @@ class Services;
 // An interview costs an hour whatever its outcome. The cleaning service hires anyone; the
 // others hire a player whose "Interview" level equals, as text, the level they require.
 // A hiring enables workButton and disables interviewButton (either may be null).
-void interview(Services& s, const Job& job, QAbstractButton* workButton,
-               QAbstractButton* interviewButton);
+void interview(Services& s, const Job& job, QAbstractButton* workButton, QAbstractButton* interviewButton);
 
 // One hour of work: the wage, the happiness it costs, and past the job's threshold of hours
 // the next interview level (at the circus, the long-service award instead).

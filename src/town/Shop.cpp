@@ -14,16 +14,15 @@ using E = ShopEffect;
 
 constexpr std::array computer{E{E::Add, "Score", 248}, E{E::Set, "Computer", 0, "Yes"}};
 constexpr std::array fridge{E{E::Add, "Score", 38}, E{E::Set, "Fridge", 0, "Yes"}};
-constexpr std::array washer{E{E::Set, "Washer", 0, "Yes"}, E{E::Set, "Happiness", 0, "100"},
-                            E{E::Add, "Score", 67}, E{E::ShowHappiness}};
+constexpr std::array washer{E{E::Set, "Washer", 0, "Yes"}, E{E::Set, "Happiness", 0, "100"}, E{E::Add, "Score", 67},
+                            E{E::ShowHappiness}};
 
 const ShopItem electric[] = {
     {"Label2", "Computer", 1560, "Label4", "$3999", 2400, 840, 3999, computer,
      "Pimble now has a computer! You can communicate with your friends!", "Computer",
      "You already have a computer Pimble!"},
     {"Label3", "Fridge", 1560, "Label5", "$930", 2400, 1200, 930, fridge,
-     "Pimble now has a fridge! You can store food safely in there.", "Fridge",
-     "You already have a fridge Pimble!"},
+     "Pimble now has a fridge! You can store food safely in there.", "Fridge", "You already have a fridge Pimble!"},
     {"Label7", "Washing Machine", 1080, "Label8", "$899", 2400, 1560, 899, washer,
      "Pimble now has a Washing Machine! Clean clothes make you happy and healthy.", "Washer",
      "You already have a Washing Machine Pimble!"},
@@ -37,17 +36,16 @@ constexpr std::array homeService{E{E::Add, "HomeServ", 1}};
 const ShopItem cleaner[] = {
     {"Label2", "Purchase Solution @", 600, "Label4", "$17.95", 2160, 840, 17.95, solution,
      "Pimble purchased Cleaning Solution."},
-    {"Label3", "Home Service @", 600, "Label5", "$27", 2160, 1200, 27, homeService,
-     "Pimble purchased Home Service."},
+    {"Label3", "Home Service @", 600, "Label5", "$27", 2160, 1200, 27, homeService, "Pimble purchased Home Service."},
 };
 
 // LOCAL STORE -----------------------------------------------------------------------------------
 
 constexpr std::array groceries{E{E::Groceries, "FOOD", 10}};
-constexpr std::array magazine{E{E::Add, "Happiness", 3}, E{E::StopSulking}, E{E::CheerUp},
-                              E{E::ShowHappiness}, E{E::Add, "Score", 9}};
-constexpr std::array lollies{E{E::Add, "Happiness", 1}, E{E::CheerUp}, E{E::StopSulking},
-                             E{E::ShowHappiness}, E{E::Add, "Score", 12}};
+constexpr std::array magazine{E{E::Add, "Happiness", 3}, E{E::StopSulking}, E{E::CheerUp}, E{E::ShowHappiness},
+                              E{E::Add, "Score", 9}};
+constexpr std::array lollies{E{E::Add, "Happiness", 1}, E{E::CheerUp}, E{E::StopSulking}, E{E::ShowHappiness},
+                             E{E::Add, "Score", 12}};
 
 const ShopItem store[] = {
     {"Label2", "Purchase Groceries @", 600, "Label4", "$127.95", 2280, 840, 127.95, groceries,
@@ -62,12 +60,12 @@ const ShopItem store[] = {
 
 constexpr std::array show{E{E::Add, "Happiness", 5}, E{E::CheerUp},          E{E::StopSulking},
                           E{E::ShowHappiness},       E{E::Add, "Score", 10}, E{E::CircusVisit}};
-constexpr std::array fairyFloss{E{E::Add, "Happiness", 2}, E{E::CheerUp}, E{E::StopSulking},
-                                E{E::ShowHappiness}, E{E::Add, "Score", 3}};
+constexpr std::array fairyFloss{E{E::Add, "Happiness", 2}, E{E::CheerUp}, E{E::StopSulking}, E{E::ShowHappiness},
+                                E{E::Add, "Score", 3}};
 
 const ShopItem circus[] = {
-    {"Label2", "Watch the Circus", 1320, "Label4", "$15", 2760, 960, 15, show,
-     "That was fantastic!", nullptr, nullptr, "You do not have enough money to watch the circus."},
+    {"Label2", "Watch the Circus", 1320, "Label4", "$15", 2760, 960, 15, show, "That was fantastic!", nullptr, nullptr,
+     "You do not have enough money to watch the circus."},
     {"Label3", "Buy Fairy Floss", 1320, "Label5", "$5", 2760, 1320, 5, fairyFloss, "MMM Yum!"},
 };
 
@@ -129,13 +127,11 @@ void buy(Services& s, const ShopItem& item)
         return;
     const double funds = s.game()->lblFunds->value();
     if (funds < item.price) {
-        s.message(item.poorMessage
-                      ? QLatin1String(item.poorMessage)
-                      : QStringLiteral("You do not have enough money to purchase that."));
+        s.message(item.poorMessage ? QLatin1String(item.poorMessage)
+                                   : QStringLiteral("You do not have enough money to purchase that."));
         return;
     }
-    if (item.ownedKey &&
-        s.get(QLatin1String(item.ownedKey), QStringLiteral("No")) == QLatin1String("Yes")) {
+    if (item.ownedKey && s.get(QLatin1String(item.ownedKey), QStringLiteral("No")) == QLatin1String("Yes")) {
         s.message(QLatin1String(item.ownedMessage));
         return;
     }

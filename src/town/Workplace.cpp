@@ -82,8 +82,7 @@ Workplace::Workplace(Services& services, const Look& look)
     cmdWork = button(this, "cmdWork", QStringLiteral("&Work"), 1560);
     Command2 = button(this, "Command2", QStringLiteral("&Return..."), 3000);
     cmdWork->setEnabled(false);
-    connect(Command3, &QPushButton::clicked, this,
-            [this] { interview(s, job_, cmdWork, Command3); });
+    connect(Command3, &QPushButton::clicked, this, [this] { interview(s, job_, cmdWork, Command3); });
     connect(cmdWork, &QPushButton::clicked, this, [this] { workShift(s, job_); });
     connect(Command2, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmWork")); });
 }
@@ -97,11 +96,10 @@ void Workplace::load()
 }
 
 frmCleaner::frmCleaner(Services& services)
-    : Workplace(services,
-                {"frmCleaner", "CLEANER", " Welcome to EZI CLEANING SERVICE",
-                 "Hello! Welcome to EZI CLEANING SERVICE. We have house cleaning solution "
-                 "for only $17.95!",
-                 "sponge", "Cleaning sponge"})
+    : Workplace(services, {"frmCleaner", "CLEANER", " Welcome to EZI CLEANING SERVICE",
+                           "Hello! Welcome to EZI CLEANING SERVICE. We have house cleaning solution "
+                           "for only $17.95!",
+                           "sponge", "Cleaning sponge"})
 {
     // The note may use the row up to the window's right margin.
     QLabel* note = label(this, "Label6", QStringLiteral("Home Service cleans your home without fuss!"));
@@ -110,11 +108,10 @@ frmCleaner::frmCleaner(Services& services)
 }
 
 frmStore::frmStore(Services& services)
-    : Workplace(services,
-                {"frmStore", "STORE", " Welcome to the LOCAL STORE",
-                 "Hello! Welcome to the LOCAL STORE. We have banana's on sale this week for "
-                 "99c per kilo!",
-                 "cart", "Shopping cart"})
+    : Workplace(services, {"frmStore", "STORE", " Welcome to the LOCAL STORE",
+                           "Hello! Welcome to the LOCAL STORE. We have banana's on sale this week for "
+                           "99c per kilo!",
+                           "cart", "Shopping cart"})
 {
 }
 
@@ -124,11 +121,10 @@ frmFactory::frmFactory(Services& services)
                            "hesitate to ask me.",
                            "factory", "The factory"})
 {
-    QLabel* notice =
-        label(this, "Label2",
-              QStringLiteral("THE FACTORY does not offer any services it just manufactures "
-                             "confectionary. If you would like to apply for a job...you need "
-                             "to have an interview with the Manager."));
+    QLabel* notice = label(this, "Label2",
+                           QStringLiteral("THE FACTORY does not offer any services it just manufactures "
+                                          "confectionary. If you would like to apply for a job...you need "
+                                          "to have an interview with the Manager."));
     notice->setWordWrap(true);
     notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(notice, 120, 960, 4215, 735);
@@ -136,10 +132,9 @@ frmFactory::frmFactory(Services& services)
 }
 
 frmElectric::frmElectric(Services& services)
-    : Workplace(services,
-                {"frmElectric", "ELECTRIC", " Welcome to DISCOUNT ELECTRIC",
-                 "Good Day Sir, We have extremely cheap appliances for your home! Borrow money "
-                 "if you can because these prices can't last!",
-                 "plug", "Electric plug"})
+    : Workplace(services, {"frmElectric", "ELECTRIC", " Welcome to DISCOUNT ELECTRIC",
+                           "Good Day Sir, We have extremely cheap appliances for your home! Borrow money "
+                           "if you can because these prices can't last!",
+                           "plug", "Electric plug"})
 {
 }

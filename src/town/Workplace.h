@@ -11,7 +11,7 @@ class QPushButton;
 // greeting, the shop's items where it has any, and the three buttons along the bottom.
 class Workplace : public GameWindow {
     Q_OBJECT
-  public:
+public:
     struct Look {
         const char* windowName;
         const char* jobCode;
@@ -25,7 +25,7 @@ class Workplace : public GameWindow {
     // "&Work" is for the player employed here, who needs no interview.
     void load() override;
 
-  protected:
+protected:
     static constexpr int ClientWidth = 4455;
     static constexpr int ClientHeight = 2655;
 
@@ -39,24 +39,24 @@ class Workplace : public GameWindow {
 // The five windows: each is the frame with its own look and shop.
 class frmCleaner : public Workplace {
     Q_OBJECT
-  public:
+public:
     explicit frmCleaner(Services& services);
 };
 
 class frmStore : public Workplace {
     Q_OBJECT
-  public:
+public:
     explicit frmStore(Services& services);
 };
 
 class frmFactory : public Workplace {
     Q_OBJECT
-  public:
+public:
     explicit frmFactory(Services& services);
 };
 
 class frmElectric : public Workplace {
     Q_OBJECT
-  public:
+public:
     explicit frmElectric(Services& services);
 };

@@ -41,21 +41,27 @@ frmBank::frmBank(Services& services)
     picture->setAccessibleName(QStringLiteral("The LOCAL BANK"));
     picture->setGeometry(twipsRect(120, 120, 600, 600));
 
-    auto* greeting = textLabel(this, QStringLiteral("Hello and welcome to the LOCAL BANK. Your first loan is Interest "
-                                                  "Free for the first day! Interest is calculated daily afterwards."),
-                             false, "Label1");
+    auto* greeting = textLabel(this,
+                               QStringLiteral("Hello and welcome to the LOCAL BANK. Your first loan is Interest "
+                                              "Free for the first day! Interest is calculated daily afterwards."),
+                               false, "Label1");
     greeting->setWordWrap(true);
     greeting->setGeometry(twipsRect(840, 120, ClientWidth - 960, 1080));
 
     separator(this, 1260);
 
     // Moving money: $100 in or out of the account, or a $1000 loan.
-    const struct { const char* name; const char* text; const char* amountName; const char* amount; const char* tip; }
-        moves[] = {
-            {"Label2", "Deposit", "Label4", "$100", "Put $100 of Pimble's funds into his account"},
-            {"Label3", "Withdraw", "Label5", "$100", "Take $100 out of Pimble's account"},
-            {"Label7", "Borrow", "Label8", "$1000", "Borrow $1000 from the bank (at most five loans)"},
-        };
+    const struct {
+        const char* name;
+        const char* text;
+        const char* amountName;
+        const char* amount;
+        const char* tip;
+    } moves[] = {
+        {"Label2", "Deposit", "Label4", "$100", "Put $100 of Pimble's funds into his account"},
+        {"Label3", "Withdraw", "Label5", "$100", "Take $100 out of Pimble's account"},
+        {"Label7", "Borrow", "Label8", "$1000", "Borrow $1000 from the bank (at most five loans)"},
+    };
     ClickLabel* moveLabels[3];
     int top = 1380;
     for (int i = 0; i < 3; ++i) {
@@ -74,10 +80,10 @@ frmBank::frmBank(Services& services)
     rate->addLayout(percent);
     rate->addStretch();
     ClickLabel* Label15 = linkLabel(this, "Label15", QStringLiteral("Loan Information"),
-                                  QStringLiteral("How many loans Pimble has and how much he owes"));
+                                    QStringLiteral("How many loans Pimble has and how much he owes"));
     place(Label15, 2160, 1710);
     ClickLabel* Label16 = linkLabel(this, "Label16", QStringLiteral("Pay money into Loan"),
-                                  QStringLiteral("Pay money off Pimble's loans"));
+                                    QStringLiteral("Pay money off Pimble's loans"));
     place(Label16, 2160, 2040);
 
     separator(this, 2430);
@@ -87,7 +93,7 @@ frmBank::frmBank(Services& services)
     rent->addWidget(Label20 = textLabel(this, QStringLiteral("0"), true, "Label20"));
     rent->addStretch();
     ClickLabel* Label19 = linkLabel(this, "Label19", QStringLiteral("Pay money in Rent Account"),
-                                  QStringLiteral("Pay the rent Pimble owes"));
+                                    QStringLiteral("Pay the rent Pimble owes"));
     place(Label19, 240, 2880);
 
     separator(this, 3270);

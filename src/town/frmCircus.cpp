@@ -30,11 +30,10 @@ void CircusLight::paintEvent(QPaintEvent*)
 }
 
 frmCircus::frmCircus(Services& services)
-    : Workplace(services,
-                {"frmCircus", "CIRCUS", " Welcome to LILYPILY CIRCUS",
-                 "Welcome to LILYPILY CIRCUS! We have shows all day everyday! Why not buy a "
-                 "ticket?",
-                 "circus-tent", "Circus tent"})
+    : Workplace(services, {"frmCircus", "CIRCUS", " Welcome to LILYPILY CIRCUS",
+                           "Welcome to LILYPILY CIRCUS! We have shows all day everyday! Why not buy a "
+                           "ticket?",
+                           "circus-tent", "Circus tent"})
 {
     // Two columns of five, from the bottom up: blue, yellow, red, green, magenta.
     const QColor colours[5] = {QColor(62, 139, 244), Qt::yellow, Qt::red, Qt::green, Qt::magenta};

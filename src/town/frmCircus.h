@@ -9,15 +9,15 @@ class GameTimer;
 // One of the circus's coloured lights: a small filled circle with a thin outline.
 class CircusLight : public QWidget {
     Q_OBJECT
-  public:
+public:
     CircusLight(const QColor& fill, QWidget* parent);
     QColor fill() const { return fill_; }
     void setFill(const QColor& fill);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override;
 
-  private:
+private:
     QColor fill_;
 };
 
@@ -25,13 +25,13 @@ class CircusLight : public QWidget {
 // that blink in random colours for as long as the window is open.
 class frmCircus : public Workplace {
     Q_OBJECT
-  public:
+public:
     explicit frmCircus(Services& services);
 
-  protected:
+protected:
     void onClose() override;
 
-  private:
+private:
     void blink();
 
     CircusLight* Shape[10];

@@ -25,9 +25,10 @@ frmHome::frmHome(Services& services)
     picture->setAccessibleName(QStringLiteral("Pimble's home"));
     picture->setGeometry(twipsRect(120, 120, 600, 600));
 
-    auto* greeting = textLabel(this, QStringLiteral("Welcome to Pimble's Home. Please keep it clean and tidy...and pay "
-                                                  "the rent each week!"),
-                             false, "Label1");
+    auto* greeting = textLabel(this,
+                               QStringLiteral("Welcome to Pimble's Home. Please keep it clean and tidy...and pay "
+                                              "the rent each week!"),
+                               false, "Label1");
     greeting->setWordWrap(true);
     greeting->setGeometry(twipsRect(840, 120, ClientWidth - 960, 600));
 
@@ -37,10 +38,11 @@ frmHome::frmHome(Services& services)
     rent->addWidget(Label11 = textLabel(this, QStringLiteral("240"), false, "Label11"));
     rent->addStretch();
 
-    auto* notice = textLabel(this, QStringLiteral("Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you "
-                                                "do not pay, interest will accumulate and we will be forced to take "
-                                                "your belongings."),
-                           false, "Label12");
+    auto* notice = textLabel(this,
+                             QStringLiteral("Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you "
+                                            "do not pay, interest will accumulate and we will be forced to take "
+                                            "your belongings."),
+                             false, "Label12");
     notice->setWordWrap(true);
     notice->setGeometry(twipsRect(120, 1170, ClientWidth - 240, 840));
 
@@ -70,13 +72,13 @@ frmHome::frmHome(Services& services)
     sponge->setAccessibleName(QStringLiteral("Cleaning solution"));
     sponge->setGeometry(twipsRect(120, 3105, 360, 360));
     Label5 = linkLabel(this, "Label5", QStringLiteral("CLEAN"),
-                    QStringLiteral("Clean the home with a bottle of solution (2 hours)"));
+                       QStringLiteral("Clean the home with a bottle of solution (2 hours)"));
     place(Label5, 600, 3150);
     auto* broom = new Picture(QStringLiteral("broom"), this);
     broom->setAccessibleName(QStringLiteral("Cleaning service"));
     broom->setGeometry(twipsRect(1920, 3105, 360, 360));
     Label6 = linkLabel(this, "Label6", QStringLiteral("USE CLEANING SERVICE"),
-                    QStringLiteral("Have the cleaning service you ordered clean the home"));
+                       QStringLiteral("Have the cleaning service you ordered clean the home"));
     place(Label6, 2400, 3150);
 
     Command3 = new QPushButton(QStringLiteral("R&elax"), this);

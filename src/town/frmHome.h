@@ -23,9 +23,9 @@ private:
     void relax();
     void backToMain();
 
-    QLabel* Label11;   // weekly rent
-    QLabel* Label8;    // bottles in stock; CLEAN reads the stock from here
-    QLabel* Label3;    // cleanliness; CLEAN reads and raises it here
+    QLabel* Label11; // weekly rent
+    QLabel* Label8;  // bottles in stock; CLEAN reads the stock from here
+    QLabel* Label3;  // cleanliness; CLEAN reads and raises it here
     ClickLabel* Label5;
     ClickLabel* Label6;
     QPushButton* Command3;

@@ -47,10 +47,10 @@ QPixmap cloudTexture()
 
 // One of the lake's two ovals: filled, no border. It takes no clicks.
 class Oval : public QWidget {
-  public:
+public:
     using QWidget::QWidget;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -66,15 +66,14 @@ QFrame* frame(QWidget* parent, int offset, const QColor& colour)
     auto* f = new QFrame(parent);
     f->setFrameShape(QFrame::Box);
     f->setLineWidth(1);
-    f->setStyleSheet(QStringLiteral("QFrame { border: 1px solid %1; background: transparent; }")
-                         .arg(colour.name()));
+    f->setStyleSheet(QStringLiteral("QFrame { border: 1px solid %1; background: transparent; }").arg(colour.name()));
     f->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(f, offset, offset, ClientWidth - 10, ClientHeight - 10);
     return f;
 }
 
-Picture* picture(QWidget* parent, const char* name, const char* file, const char* what, int left,
-                 int top, int width = 480, int height = 480)
+Picture* picture(QWidget* parent, const char* name, const char* file, const char* what, int left, int top,
+                 int width = 480, int height = 480)
 {
     auto* p = new Picture(QLatin1String(file), parent);
     p->setObjectName(QLatin1String(name));
@@ -99,8 +98,7 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, int left, i
 } // namespace
 
 frmWork::frmWork(Services& services)
-    : GameWindow(services, QStringLiteral(" Welcome to the Town Centre"), ClientWidth,
-                 ClientHeight),
+    : GameWindow(services, QStringLiteral(" Welcome to the Town Centre"), ClientWidth, ClientHeight),
       sky_(cloudTexture())
 {
     useTownFont(this);
@@ -176,9 +174,8 @@ frmWork::frmWork(Services& services)
     Label17->setToolTip(QStringLiteral("LAKE"));
     Label17->setFocusPolicy(Qt::TabFocus);
     place(Label17, 1440, 1920, 2295, 1455);
-    connect(Label17, &ClickLabel::clicked, this, [this] {
-        s.message(QStringLiteral("The lake is not available to the public at the moment."));
-    });
+    connect(Label17, &ClickLabel::clicked, this,
+            [this] { s.message(QStringLiteral("The lake is not available to the public at the moment.")); });
 
     Command1 = new QPushButton(QStringLiteral("&Return.."), this);
     Command1->setObjectName(QStringLiteral("Command1"));

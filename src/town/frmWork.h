@@ -12,13 +12,13 @@ class QPushButton;
 // home to the main window.
 class frmWork : public GameWindow {
     Q_OBJECT
-  public:
+public:
     explicit frmWork(Services& services);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override;
 
-  private:
+private:
     void visit(const QString& windowName);
     void spendHour();
     void goBack();

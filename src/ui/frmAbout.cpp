@@ -4,8 +4,8 @@
 #include "UiParts.h"
 
 #include "core/Controls.h"
-#include "core/Twips.h"
 #include "core/frmSplash.h"
+#include "core/Twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,10 +20,9 @@ frmAbout::frmAbout(Services& services)
     : GameWindow(services, QStringLiteral(" About Pimbleton"), ClientWidth, ClientHeight)
 {
     placedText(this, "Label1", QStringLiteral("Version 1.15"), 240, 2040, 2775, 300, true, 1.2);
-    placedText(this, "Label2", QStringLiteral("Please have the TAHOMA font installed while using Pimbleton"),
-               240, 2400, 5655, 255);
-    placedText(this, "Label3", QStringLiteral("Made with care by the Pimbleton developers"),
-               240, 2760, 5655, 255);
+    placedText(this, "Label2", QStringLiteral("Please have the TAHOMA font installed while using Pimbleton"), 240, 2400,
+               5655, 255);
+    placedText(this, "Label3", QStringLiteral("Made with care by the Pimbleton developers"), 240, 2760, 5655, 255);
     auto* web = placedText(this, "Label4", Makers::Web, 240, 3000, 5655, 255);
     web->setTextInteractionFlags(Qt::TextSelectableByMouse);
 

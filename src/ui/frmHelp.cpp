@@ -53,8 +53,7 @@ QString helpText()
     return sections.join(QStringLiteral("\n\n"));
 }
 
-frmHelp::frmHelp(Services& services)
-    : GameWindow(services, QStringLiteral(" Pimble Help..."), 6255, 5520)
+frmHelp::frmHelp(Services& services) : GameWindow(services, QStringLiteral(" Pimble Help..."), 6255, 5520)
 {
     auto* picture = new Picture(QStringLiteral("question"), this);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -63,8 +62,8 @@ frmHelp::frmHelp(Services& services)
 
     placedText(this, "Label2", QStringLiteral("Thankyou for playing Pimbleton"), 840, 120, 5295, 345, true, 1.3);
     placedText(this, "Label1",
-               QStringLiteral("For further help, write to the Pimbleton developers at %1").arg(Makers::Mail),
-               840, 480, 5295, 480);
+               QStringLiteral("For further help, write to the Pimbleton developers at %1").arg(Makers::Mail), 840, 480,
+               5295, 480);
 
     auto* Text1 = new QPlainTextEdit(helpText(), this);
     Text1->setObjectName(QStringLiteral("Text1"));

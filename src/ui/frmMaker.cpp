@@ -9,8 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmMaker::frmMaker(Services& services)
-    : GameWindow(services, QLatin1Char(' ') + Makers::Name, 6015, 3840)
+frmMaker::frmMaker(Services& services) : GameWindow(services, QLatin1Char(' ') + Makers::Name, 6015, 3840)
 {
     placedText(this, "Label1", Makers::Name, 120, 180, 5775, 375, true, 1.4);
     uiRule(this, "Line1", 120, 660, 5775);

@@ -3,8 +3,8 @@
 #include "UiParts.h"
 
 #include "core/Controls.h"
-#include "core/Twips.h"
 #include "core/frmMain.h"
+#include "core/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,8 +30,7 @@ ClickLabel* action(QWidget* parent, const char* name, const QString& text, int l
     return l;
 }
 
-Picture* icon(QWidget* parent, const QString& picture, const QString& description, int left,
-              int top, int size)
+Picture* icon(QWidget* parent, const QString& picture, const QString& description, int left, int top, int size)
 {
     auto* p = new Picture(picture, parent);
     p->setAccessibleName(description);
@@ -41,8 +40,7 @@ Picture* icon(QWidget* parent, const QString& picture, const QString& descriptio
 
 } // namespace
 
-frmOptions::frmOptions(Services& services)
-    : GameWindow(services, QStringLiteral(" Pimbleton Options"), 4815, 5055)
+frmOptions::frmOptions(Services& services) : GameWindow(services, QStringLiteral(" Pimbleton Options"), 4815, 5055)
 {
     icon(this, QStringLiteral("warning"), QStringLiteral("Notice"), 120, 120, 480);
     placedText(this, "Label1",
@@ -52,8 +50,7 @@ frmOptions::frmOptions(Services& services)
 
     icon(this, QStringLiteral("desktop"), QStringLiteral("Window Location"), 240, 960, 360);
     placedText(this, "Label2", QStringLiteral("Window Location"), 720, 960, 3975, 255, true);
-    placedText(this, "Label3",
-               QStringLiteral("The main window keeps its location on the desktop when you close it."),
+    placedText(this, "Label3", QStringLiteral("The main window keeps its location on the desktop when you close it."),
                720, 1200, 3975, 465, false, Note);
     auto* Label4 = action(this, "Label4", QStringLiteral("RESET TO CENTER"), 840, 1680,
                           QStringLiteral("Move the main window to the centre of the screen"));
@@ -69,8 +66,8 @@ frmOptions::frmOptions(Services& services)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(QStringLiteral("Window Title"));
     Text1->setGeometry(twipsRect(840, 2880, 2415, 315));
-    auto* Label7 = action(this, "Label7", QStringLiteral("SAVE"), 3480, 2910,
-                          QStringLiteral("Give the main window this title"));
+    auto* Label7 =
+        action(this, "Label7", QStringLiteral("SAVE"), 3480, 2910, QStringLiteral("Give the main window this title"));
     connect(Label7, &ClickLabel::clicked, this, &frmOptions::saveTitle);
 
     auto* Command1 = uiReturnButton(this, 3480, 4560);

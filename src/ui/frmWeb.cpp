@@ -10,8 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmWeb::frmWeb(Services& services)
-    : GameWindow(services, QLatin1Char(' ') + Makers::Name, 5295, 4335)
+frmWeb::frmWeb(Services& services) : GameWindow(services, QLatin1Char(' ') + Makers::Name, 5295, 4335)
 {
     placedText(this, "Label1", Makers::Name, 120, 180, 4215, 375, true, 1.4);
     auto* picture = new Picture(QStringLiteral("globe"), this);
