@@ -39,7 +39,8 @@ struct FakeWires {
 
 class FakeSocket : public DatagramSocket {
 public:
-    FakeSocket(std::shared_ptr<FakeWires> wires, const QString& address) : wires_(std::move(wires)), address_(address)
+    FakeSocket(std::shared_ptr<FakeWires> wires, const QString& address)
+        : wires_(std::move(wires)), address_(address)
     {
     }
     ~FakeSocket() override { close(); }
@@ -86,7 +87,8 @@ private:
 class FakeNetwork {
 public:
     explicit FakeNetwork(Scheduler& scheduler)
-        : wires_(std::make_shared<FakeWires>()), wire_(scheduler, QStringLiteral("wire"), 1, false, nullptr)
+        : wires_(std::make_shared<FakeWires>()),
+          wire_(scheduler, QStringLiteral("wire"), 1, false, nullptr)
     {
         wires_->wire = &wire_;
         QObject::connect(&wire_, &GameTimer::tick, [this] { deliver(); });
@@ -94,7 +96,10 @@ public:
     ~FakeNetwork() { wires_->wire = nullptr; }
 
     // A socket of the computer with this address; it keeps what it needs of the network.
-    std::unique_ptr<FakeSocket> socket(const QString& address) { return std::make_unique<FakeSocket>(wires_, address); }
+    std::unique_ptr<FakeSocket> socket(const QString& address)
+    {
+        return std::make_unique<FakeSocket>(wires_, address);
+    }
 
     // Everything sent, and everything that reached a bound socket.
     const QList<Datagram>& sent() const { return wires_->sent; }

@@ -104,8 +104,8 @@ void TestChatFuzz::aFloodOfRandomDatagramsLeavesTheSessionRunning()
     const qint64 after = residentBytes();
     qInfo("resident memory: %.1f MB before, %.1f MB after %d datagrams, %.1f MB after %d, "
           "%.1f MB after %d",
-          before / 1048576.0, tenth / 1048576.0, datagrams / 10, half / 1048576.0, datagrams / 2, after / 1048576.0,
-          datagrams);
+          before / 1048576.0, tenth / 1048576.0, datagrams / 10, half / 1048576.0, datagrams / 2,
+          after / 1048576.0, datagrams);
 
     // Still open, nothing answered, the transcript within its bounds.
     QVERIFY(ChatRoom::isOpen(ann));

@@ -121,12 +121,13 @@ void TestChatProtocol::datagramsCarryExactlyTheseBytes_data()
     QTest::newRow("close") << ChatDatagram::close() << QByteArray("DNEK-PIZMF-j04545771");
     QTest::newRow("entering") << ChatDatagram::entering(QStringLiteral("Ann"))
                               << QByteArray("Ann has entered your Pimbleton Chat Session.\r\n");
-    QTest::newRow("leaving, no line end")
-        << ChatDatagram::leaving(QStringLiteral("Ann")) << QByteArray("Ann has exited your Pimbleton Chat Session.");
+    QTest::newRow("leaving, no line end") << ChatDatagram::leaving(QStringLiteral("Ann"))
+                                          << QByteArray("Ann has exited your Pimbleton Chat Session.");
     QTest::newRow("chat line") << ChatDatagram::chatLine(QStringLiteral("Ann"), QStringLiteral("hello"))
                                << QByteArray("Ann: hello\r\n");
     QTest::newRow("chat line in the code page")
-        << ChatDatagram::chatLine(QStringLiteral("Zoë"), QStringLiteral("5 € ☺")) << QByteArray("Zo\xeb: 5 \x80 ?\r\n");
+        << ChatDatagram::chatLine(QStringLiteral("Zoë"), QStringLiteral("5 € ☺"))
+        << QByteArray("Zo\xeb: 5 \x80 ?\r\n");
 }
 
 void TestChatProtocol::datagramsCarryExactlyTheseBytes()
@@ -182,9 +183,11 @@ void TestChatProtocol::windows1252CharactersWithoutAByteGoOutAsQuestionMarks_dat
     QTest::newRow("plain") << QStringLiteral("Ann: hi!") << QByteArray("Ann: hi!");
     QTest::newRow("Western letters") << QStringLiteral("café Ž œ") << QByteArray("caf\xe9 \x8e \x9c");
     QTest::newRow("Japanese") << QStringLiteral("日本") << QByteArray("??");
-    QTest::newRow("a picture beyond the basic plane is one character") << QStringLiteral("a😀b") << QByteArray("a?b");
+    QTest::newRow("a picture beyond the basic plane is one character")
+        << QStringLiteral("a😀b") << QByteArray("a?b");
     QTest::newRow("a lone half of a pair") << QString(QChar(0xD800)) << QByteArray("?");
-    QTest::newRow("a control the code page gives another character") << QString(QChar(0x0080)) << QByteArray("?");
+    QTest::newRow("a control the code page gives another character")
+        << QString(QChar(0x0080)) << QByteArray("?");
 }
 
 void TestChatProtocol::windows1252CharactersWithoutAByteGoOutAsQuestionMarks()
@@ -247,8 +250,8 @@ void TestChatProtocol::theFirstHearerAnswersThenTheOtherAndNoThirdAnswer()
     QCOMPARE(describeAll(t.net.sent()),
              QStringList({"Ann OPEN", "Bob OPEN", // 500: both in phase one; nobody hears
                           "Ann OPEN",             // 600: Ann in phase two, to Bob's 8621
-                          "Bob OPEN", "Bob text Bob has entered your Pimbleton Chat Session.\r\n", "Ann OPEN",
-                          "Ann text Ann has entered your Pimbleton Chat Session.\r\n"}));
+                          "Bob OPEN", "Bob text Bob has entered your Pimbleton Chat Session.\r\n",
+                          "Ann OPEN", "Ann text Ann has entered your Pimbleton Chat Session.\r\n"}));
     QCOMPARE(t.ann->state(), State::Open);
     QCOMPARE(t.bob->state(), State::Open);
     QCOMPARE(t.ann->flag(), QStringLiteral("d"));
@@ -364,7 +367,8 @@ void TestChatProtocol::leavingAnnouncesThenClosesAndTheOtherSideAnswers()
     QVERIFY(!t.net.isBound(annAt, 3847) && !t.net.isBound(annAt, 8621));
     t.clock.advance(10);
     QCOMPARE(describeAll(t.net.sent()),
-             QStringList({"Ann text Ann has exited your Pimbleton Chat Session.", "Ann CLOSE", "Bob CLOSE"}));
+             QStringList({"Ann text Ann has exited your Pimbleton Chat Session.", "Ann CLOSE",
+                          "Bob CLOSE"}));
     QCOMPARE(t.bobHeard.last(), QStringLiteral("Ann has exited your Pimbleton Chat Session."));
     QCOMPARE(t.bob->state(), State::Idle);
     QCOMPARE(t.bob->flag(), QStringLiteral("c"));

@@ -137,18 +137,12 @@ void TestChatSocket::anArrivalIsFromTheTypedIdOnly_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("the same address") << "10.0.0.7"
-                                      << "10.0.0.7" << true;
-    QTest::newRow("typed with blanks") << "10.0.0.7"
-                                       << " 10.0.0.7 " << true;
-    QTest::newRow("the same, as IPv6 sees it") << "::ffff:10.0.0.7"
-                                               << "10.0.0.7" << true;
-    QTest::newRow("another address") << "10.0.0.8"
-                                     << "10.0.0.7" << false;
-    QTest::newRow("nothing typed") << "10.0.0.7"
-                                   << "" << false;
-    QTest::newRow("a name of this computer") << "127.0.0.1"
-                                             << "localhost" << true;
+    QTest::newRow("the same address") << "10.0.0.7" << "10.0.0.7" << true;
+    QTest::newRow("typed with blanks") << "10.0.0.7" << " 10.0.0.7 " << true;
+    QTest::newRow("the same, as IPv6 sees it") << "::ffff:10.0.0.7" << "10.0.0.7" << true;
+    QTest::newRow("another address") << "10.0.0.8" << "10.0.0.7" << false;
+    QTest::newRow("nothing typed") << "10.0.0.7" << "" << false;
+    QTest::newRow("a name of this computer") << "127.0.0.1" << "localhost" << true;
 }
 
 void TestChatSocket::anArrivalIsFromTheTypedIdOnly()

@@ -93,14 +93,10 @@ void TestChatWindow::talkOpensTheWindowOnlyWhenPimbleHasAComputer_data()
     QTest::addColumn<QString>("computer");
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("button, a computer") << "Yes"
-                                        << "cmdTalk" << true;
-    QTest::newRow("menu, a computer") << "Yes"
-                                      << "mnuTalk" << true;
-    QTest::newRow("button, no computer") << "No"
-                                         << "cmdTalk" << false;
-    QTest::newRow("menu, yes in lower case") << "yes"
-                                             << "mnuTalk" << false;
+    QTest::newRow("button, a computer") << "Yes" << "cmdTalk" << true;
+    QTest::newRow("menu, a computer") << "Yes" << "mnuTalk" << true;
+    QTest::newRow("button, no computer") << "No" << "cmdTalk" << false;
+    QTest::newRow("menu, yes in lower case") << "yes" << "mnuTalk" << false;
 }
 
 void TestChatWindow::talkOpensTheWindowOnlyWhenPimbleHasAComputer()
@@ -125,22 +121,10 @@ void TestChatWindow::connectNeedsANameAndAnId_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("no name") << ""
-                             << "10.0.0.2"
-                             << "You need to enter your name!"
-                             << "txtName";
-    QTest::newRow("blanks for a name") << "   "
-                                       << "10.0.0.2"
-                                       << "You need to enter your name!"
-                                       << "txtName";
-    QTest::newRow("no ID") << "Ann"
-                           << ""
-                           << "You need to enter the other person's ID number!"
-                           << "txtHost";
-    QTest::newRow("nothing at all") << ""
-                                    << ""
-                                    << "You need to enter your name!"
-                                    << "txtName";
+    QTest::newRow("no name") << "" << "10.0.0.2" << "You need to enter your name!" << "txtName";
+    QTest::newRow("blanks for a name") << "   " << "10.0.0.2" << "You need to enter your name!" << "txtName";
+    QTest::newRow("no ID") << "Ann" << "" << "You need to enter the other person's ID number!" << "txtHost";
+    QTest::newRow("nothing at all") << "" << "" << "You need to enter your name!" << "txtName";
 }
 
 void TestChatWindow::connectNeedsANameAndAnId()
@@ -231,8 +215,7 @@ void TestChatWindow::sendingWithoutASessionIsRefused()
     QCOMPARE(room.f.dialogs().texts(), QStringList("You are not connected!"));
     QCOMPARE(room.f.dialogs().messages.last().style, 64);
     QVERIFY(room.net.sent().isEmpty());
-    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("txtSend")),
-             QStringLiteral("Type your message in here"));
+    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("txtSend")), QStringLiteral("Type your message in here"));
 }
 
 // While "Connecting..." a line goes out (and may be lost), and the sender sees it.
@@ -288,10 +271,8 @@ void TestChatWindow::aLeavingAnnouncementRunsOnIntoTheNextText()
     ChatRoom::type(ann, "txtHost", ChatRoom::bobAt);
     room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdC"));
     room.f.advance(600); // phase one: bound on 8621
-    QVERIFY(
-        room.net.inject({ChatRoom::bobAt, 3847, ChatRoom::annAt, 8621, ChatDatagram::leaving(QStringLiteral("Bob"))}));
-    QVERIFY(room.net.inject({ChatRoom::bobAt, 3847, ChatRoom::annAt, 8621,
-                             ChatDatagram::chatLine(QStringLiteral("Bob"), QStringLiteral("hi"))}));
+    QVERIFY(room.net.inject({ChatRoom::bobAt, 3847, ChatRoom::annAt, 8621, ChatDatagram::leaving(QStringLiteral("Bob"))}));
+    QVERIFY(room.net.inject({ChatRoom::bobAt, 3847, ChatRoom::annAt, 8621, ChatDatagram::chatLine(QStringLiteral("Bob"), QStringLiteral("hi"))}));
     QCOMPARE(ChatRoom::transcript(ann), QStringLiteral("Bob has exited your Pimbleton Chat Session.Bob: hi\n"));
 }
 

@@ -20,10 +20,10 @@ namespace {
 // How the settings file is laid on the disk.
 enum class Lay { File, ReadOnlyFile, UnreadableFile, ReadOnlyFolder, StoreIsFolder, FolderIsFile };
 
-const char* const numericStatistics[] = {"Time",        "TimeLft", "Days",     "RentDays", "Funds",       "FOOD",
-                                         "Happiness",   "Rating",  "Score",    "Complete", "Cleanliness", "Solution",
-                                         "HomeServ",    "Rent",    "RentAmt",  "BankAmt",  "Loans",       "LoanPayment",
-                                         "InterestRte", "WrkTme",  "Interview"};
+const char* const numericStatistics[] = {"Time", "TimeLft", "Days", "RentDays", "Funds", "FOOD", "Happiness",
+                                         "Rating", "Score", "Complete", "Cleanliness", "Solution", "HomeServ",
+                                         "Rent", "RentAmt", "BankAmt", "Loans", "LoanPayment", "InterestRte",
+                                         "WrkTme", "Interview"};
 const char* const textStatistics[] = {"Washer", "Fridge", "Computer", "Job"};
 
 // A store holding the same value in every key the game knows: the numbers, or every key but
@@ -79,15 +79,14 @@ class DamagedStoreTest : public QObject {
             if (!window || !window->isVisible())
                 continue;
             for (QLineEdit* edit : window->findChildren<QLineEdit*>())
-                QVERIFY2(
-                    !notANumber.match(edit->text()).hasMatch(),
-                    qPrintable(QStringLiteral("%1: %2.%3 shows %4").arg(when, name, edit->objectName(), edit->text())));
+                QVERIFY2(!notANumber.match(edit->text()).hasMatch(),
+                         qPrintable(QStringLiteral("%1: %2.%3 shows %4").arg(when, name, edit->objectName(), edit->text())));
             for (QLabel* label : window->findChildren<QLabel*>()) {
                 if (!label->isVisibleTo(window))
                     continue;
                 const QString text = label->text();
-                const QString where =
-                    QStringLiteral("%1: %2.%3 shows %4").arg(when, name, label->objectName(), text.left(80));
+                const QString where = QStringLiteral("%1: %2.%3 shows %4")
+                                          .arg(when, name, label->objectName(), text.left(80));
                 QVERIFY2(!notANumber.match(text).hasMatch(), qPrintable(where));
                 if (figure.match(text).hasMatch())
                     QVERIFY2(text.size() <= MaxNumberLength, qPrintable(where));
@@ -151,13 +150,10 @@ private slots:
         QTest::newRow("healthy") << healthy << file << "frmMain" << false;
         QTest::newRow("empty") << QByteArray() << file << "frmMain" << false;
         QTest::newRow("random bytes") << randomBytes(4096, 7) << file << "frmMain" << false;
-        QTest::newRow("random bytes in a section")
-            << "[Statistics]\n" + randomBytes(4096, 11) << file << "frmMain" << false;
-        QTest::newRow("truncated in a section name")
-            << healthy.left(healthy.indexOf("[Statistics]") + 5) << file << "frmMain" << false;
+        QTest::newRow("random bytes in a section") << "[Statistics]\n" + randomBytes(4096, 11) << file << "frmMain" << false;
+        QTest::newRow("truncated in a section name") << healthy.left(healthy.indexOf("[Statistics]") + 5) << file << "frmMain" << false;
         QTest::newRow("truncated in a key") << healthy.left(healthy.indexOf("Funds") + 3) << file << "frmMain" << false;
-        QTest::newRow("truncated in a value")
-            << healthy.left(healthy.indexOf("Funds=") + 7) << file << "frmMain" << false;
+        QTest::newRow("truncated in a value") << healthy.left(healthy.indexOf("Funds=") + 7) << file << "frmMain" << false;
         QTest::newRow("words") << everyKey("abc", true) << file << "frmMain" << false;
         QTest::newRow("empty values") << everyKey("", true) << file << "frmMain" << false;
         QTest::newRow("1e308") << everyKey("1e308") << file << "frmMain" << false;
@@ -176,18 +172,14 @@ private slots:
         QTest::newRow("negative days") << healthy + "Days=-5\n" << file << "frmMain" << false;
         QTest::newRow("negative hours") << healthy + "TimeLft=-3.5\n" << file << "frmMain" << false;
         QTest::newRow("year gift on huge funds")
-            << "[Statistics]\nDays=365\nHappiness=80\nFunds=" + QByteArray(300, '9') + "\n"
-            << file << "frmMain" << false;
-        QTest::newRow("1 MB title") << "[Startup]\nTitle=" + QByteArray(1 << 20, 'x') + "\n"
-                                    << file << "frmMain" << false;
-        QTest::newRow("1 MB line without a value") << "[Statistics]\n" + QByteArray(1 << 20, 'F') + "\n"
-                                                   << file << "frmMain" << false;
+            << "[Statistics]\nDays=365\nHappiness=80\nFunds=" + QByteArray(300, '9') + "\n" << file << "frmMain" << false;
+        QTest::newRow("1 MB title") << "[Startup]\nTitle=" + QByteArray(1 << 20, 'x') + "\n" << file << "frmMain" << false;
+        QTest::newRow("1 MB line without a value") << "[Statistics]\n" + QByteArray(1 << 20, 'F') + "\n" << file << "frmMain" << false;
         QTest::newRow("keys in the wrong section")
             << QByteArray("Funds=-50\nMode=Hard\n[General]\nFunds=-50\n[Startup]\nFunds=-50\nDays=365\n"
                           "[Statistics]\nMode=Hard\nTitle=nan\nRunValue=nan\n[statistics]\nFunds=-50\n")
             << file << "frmMain" << false;
-        QTest::newRow("duplicate keys") << healthy + "Funds=abc\nFunds=99\n[Statistics]\nFunds=nan\n"
-                                        << file << "frmMain" << false;
+        QTest::newRow("duplicate keys") << healthy + "Funds=abc\nFunds=99\n[Statistics]\nFunds=nan\n" << file << "frmMain" << false;
         QByteArray nul = "[Startup]\nTitle= My";
         nul += '\0';
         nul += "Pimble\n[Statistics]\nFunds=12";
@@ -202,8 +194,7 @@ private slots:
                           "Happiness=\"80\nScore=%41\nRent=@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xff)\n"
                           "BankAmt=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n")
             << file << "frmMain" << false;
-        QTest::newRow("byte-order mark and CR LF")
-            << "\xef\xbb\xbf" + QByteArray(healthy).replace("\n", "\r\n") << file << "frmMain" << false;
+        QTest::newRow("byte-order mark and CR LF") << "\xef\xbb\xbf" + QByteArray(healthy).replace("\n", "\r\n") << file << "frmMain" << false;
         QTest::newRow("read-only file") << healthy << int(Lay::ReadOnlyFile) << "frmMain" << !root;
         QTest::newRow("unreadable file") << healthy << int(Lay::UnreadableFile) << "frmMain" << !root;
         QTest::newRow("read-only folder") << healthy << int(Lay::ReadOnlyFolder) << "frmMain" << !root;
@@ -223,16 +214,16 @@ private slots:
             GameFixture& f;
             ~Unlay() { unlay(f); }
         } unlayLater{f};
-        const bool unwritableFile =
-            how == int(Lay::ReadOnlyFile) || how == int(Lay::UnreadableFile) || how == int(Lay::ReadOnlyFolder);
+        const bool unwritableFile = how == int(Lay::ReadOnlyFile) || how == int(Lay::UnreadableFile) ||
+                                    how == int(Lay::ReadOnlyFolder);
 
         f.startGame();
         f.settle();
         QVERIFY2(f.isOpen(opens), qPrintable(f.services().windows().openNames().join(QLatin1Char(' '))));
         if (opens == QLatin1String("frmMain")) {
             // Every window that shows stored figures.
-            for (const char* name :
-                 {"frmStatistics", "frmInfo", "frmWork", "frmBank", "frmHome", "frmStore", "frmOptions", "frmPlay"})
+            for (const char* name : {"frmStatistics", "frmInfo", "frmWork", "frmBank", "frmHome", "frmStore",
+                                     "frmOptions", "frmPlay"})
                 f.open(QLatin1String(name));
             f.click(QStringLiteral("frmBank"), QStringLiteral("Label15")); // loan information
         }

@@ -165,22 +165,10 @@ private slots:
         QTest::addColumn<QString>("rating");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("countdown");
-        QTest::newRow("below zero") << "-5"
-                                    << "0"
-                                    << "0"
-                                    << "Unhappy" << true;
-        QTest::newRow("above 100") << "150"
-                                   << "100"
-                                   << "10"
-                                   << "Good" << false;
-        QTest::newRow("a half") << "0.5"
-                                << "0.5"
-                                << "0"
-                                << "Good" << false;
-        QTest::newRow("59") << "59"
-                            << "59"
-                            << "5"
-                            << "Good" << false;
+        QTest::newRow("below zero") << "-5" << "0" << "0" << "Unhappy" << true;
+        QTest::newRow("above 100") << "150" << "100" << "10" << "Good" << false;
+        QTest::newRow("a half") << "0.5" << "0.5" << "0" << "Good" << false;
+        QTest::newRow("59") << "59" << "59" << "5" << "Good" << false;
     }
     void happinessIsClamped()
     {

@@ -30,46 +30,27 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("over");
-        QTest::newRow("interest on 1000 at 7") << "LoanPayment=1000"
-                                               << "LoanPayment"
-                                               << "1070"
-                                               << "" << false;
-        QTest::newRow("interest rounds down") << "LoanPayment=999"
-                                              << "LoanPayment"
-                                              << "1068"
-                                              << "" << false;
-        QTest::newRow("no loan, any rate") << "InterestRte=90"
-                                           << "LoanPayment"
-                                           << "0"
-                                           << "" << false;
+        QTest::newRow("interest on 1000 at 7")
+            << "LoanPayment=1000" << "LoanPayment" << "1070" << "" << false;
+        QTest::newRow("interest rounds down") << "LoanPayment=999" << "LoanPayment" << "1068" << "" << false;
+        QTest::newRow("no loan, any rate")
+            << "InterestRte=90" << "LoanPayment" << "0" << "" << false;
         QTest::newRow("9500 at 7 seized the same night")
-            << "LoanPayment=9500"
-            << "LoanPayment"
-            << "<none>"
+            << "LoanPayment=9500" << "LoanPayment" << "<none>"
             << "You have not finalised your loan so the bank has taken everything you own." << true;
-        QTest::newRow("exactly 10000 not seized") << "LoanPayment=10000;InterestRte=0"
-                                                  << "LoanPayment"
-                                                  << "10000"
-                                                  << "" << false;
+        QTest::newRow("exactly 10000 not seized")
+            << "LoanPayment=10000;InterestRte=0" << "LoanPayment" << "10000" << "" << false;
         QTest::newRow("rent falls due on the seventh night")
-            << "RentDays=1;Rent=540"
-            << "RentAmt"
-            << "540"
-            << "Your rent is now due...please visit the bank and pay." << false;
+            << "RentDays=1;Rent=540" << "RentAmt" << "540" << "Your rent is now due...please visit the bank and pay."
+            << false;
         QTest::newRow("one dollar owing evicts")
-            << "RentDays=1;RentAmt=1"
-            << "RentAmt"
-            << "<none>"
+            << "RentDays=1;RentAmt=1" << "RentAmt" << "<none>"
             << "You have not paid your rent so you have been kicked out of your home." << true;
-        QTest::newRow("rent night resets the week") << "RentDays=1"
-                                                    << "RentDays"
-                                                    << "7"
-                                                    << "Your rent is now due...please visit the bank and pay." << false;
+        QTest::newRow("rent night resets the week")
+            << "RentDays=1" << "RentDays" << "7" << "Your rent is now due...please visit the bank and pay." << false;
         QTest::newRow("rent falls due before the day is counted")
-            << "RentDays=1;Days=5"
-            << "Days"
-            << "6"
-            << "Your rent is now due...please visit the bank and pay." << false;
+            << "RentDays=1;Days=5" << "Days" << "6" << "Your rent is now due...please visit the bank and pay."
+            << false;
     }
     void nights()
     {
@@ -136,14 +117,10 @@ private slots:
         QTest::addColumn<QString>("set");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("over");
-        QTest::newRow("12.5") << "12.5"
-                              << "12" << false;
-        QTest::newRow("whole") << "40"
-                               << "40" << false;
-        QTest::newRow("-0.5") << "-0.5"
-                              << "" << true;
-        QTest::newRow("-1") << "-1"
-                            << "" << true;
+        QTest::newRow("12.5") << "12.5" << "12" << false;
+        QTest::newRow("whole") << "40" << "40" << false;
+        QTest::newRow("-0.5") << "-0.5" << "" << true;
+        QTest::newRow("-1") << "-1" << "" << true;
     }
     void fundsStayWhole()
     {

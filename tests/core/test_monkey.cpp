@@ -1,14 +1,14 @@
 #include "GameFixture.h"
 
-#include "core/frmMain.h"
 #include "core/GameState.h"
+#include "core/frmMain.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 
 #include <random>
@@ -29,28 +29,12 @@ class MonkeyTest : public QObject {
 
         static QStringList hostile()
         {
-            return {QString(),
-                    QStringLiteral("abc"),
-                    QStringLiteral("1e400"),
-                    QStringLiteral("nan"),
-                    QStringLiteral("-5"),
-                    QStringLiteral("0x10"),
-                    QStringLiteral(" 12 "),
-                    QStringLiteral("1e-300"),
-                    QStringLiteral("Infinity"),
-                    QString(1000, QLatin1Char('9')),
-                    QString::fromUtf8("\u0661\u0662"),
-                    QStringLiteral("1000"),
-                    QStringLiteral("1000.00"),
-                    QStringLiteral("100"),
-                    QStringLiteral("0"),
-                    QStringLiteral("0.5"),
-                    QStringLiteral("12,5"),
-                    QStringLiteral("12\n"),
-                    QStringLiteral("%s%n"),
-                    QStringLiteral("<b>bold</b>"),
-                    QStringLiteral("MWFW-GWCW-e38029267"),
-                    QStringLiteral("240")};
+            return {QString(), QStringLiteral("abc"), QStringLiteral("1e400"), QStringLiteral("nan"),
+                    QStringLiteral("-5"), QStringLiteral("0x10"), QStringLiteral(" 12 "), QStringLiteral("1e-300"),
+                    QStringLiteral("Infinity"), QString(1000, QLatin1Char('9')), QString::fromUtf8("\u0661\u0662"),
+                    QStringLiteral("1000"), QStringLiteral("1000.00"), QStringLiteral("100"), QStringLiteral("0"),
+                    QStringLiteral("0.5"), QStringLiteral("12,5"), QStringLiteral("12\n"), QStringLiteral("%s%n"),
+                    QStringLiteral("<b>bold</b>"), QStringLiteral("MWFW-GWCW-e38029267"), QStringLiteral("240")};
         }
 
         QString anyText()
@@ -143,19 +127,14 @@ class MonkeyTest : public QObject {
             GameState* g = f.services().game();
             if (!g)
                 return {};
-            const struct {
-                StatusField* field;
-                const char* key;
-                const char* def;
-            } kept[] = {
-                {g->lblTime, "TimeLft", "24"},        {g->lblDays, "Days", "0"},
-                {g->lblWeek, "RentDays", "7"},        {g->lblFunds, "Funds", "0"},
-                {g->lblHappiness, "Happiness", "50"}, {g->lblTimePlay, "Time", "0"},
-                {g->lblRent2, "Rent", "240"},         {g->lblFood, "FOOD", "0"},
+            const struct { StatusField* field; const char* key; const char* def; } kept[] = {
+                {g->lblTime, "TimeLft", "24"}, {g->lblDays, "Days", "0"},       {g->lblWeek, "RentDays", "7"},
+                {g->lblFunds, "Funds", "0"},   {g->lblHappiness, "Happiness", "50"}, {g->lblTimePlay, "Time", "0"},
+                {g->lblRent2, "Rent", "240"},  {g->lblFood, "FOOD", "0"},
             };
             for (const auto& k : kept) {
-                const QString stored =
-                    f.store().GetSetting(QStringLiteral("Statistics"), QLatin1String(k.key), QLatin1String(k.def));
+                const QString stored = f.store().GetSetting(QStringLiteral("Statistics"), QLatin1String(k.key),
+                                                            QLatin1String(k.def));
                 if (stored != k.field->text())
                     return QStringLiteral("%1 shows \"%2\" but \"%3\" is stored as \"%4\"")
                         .arg(k.field->objectName(), k.field->text().left(40), QLatin1String(k.key), stored.left(40));

@@ -59,30 +59,12 @@ private slots:
         QTest::addColumn<QString>("rating");
         QTest::addColumn<int>("hourInterval");
         QTest::addColumn<bool>("unhappyCountdown");
-        QTest::newRow("easy game") << "Happiness=73;Funds=12;Days=4"
-                                   << "73"
-                                   << "Good"
-                                   << "7" << 4500 << false;
-        QTest::newRow("hard new game") << "Mode=Hard"
-                                       << "0"
-                                       << "Unhappy"
-                                       << "0" << 2000 << true;
-        QTest::newRow("hard stored game") << "Mode=Hard;Happiness=90"
-                                          << "0"
-                                          << "Unhappy"
-                                          << "0" << 2000 << true;
-        QTest::newRow("unknown mode is easy") << "Mode=hard"
-                                              << "50"
-                                              << "Good"
-                                              << "5" << 4500 << false;
-        QTest::newRow("stored zero happiness") << "Happiness=0"
-                                               << "0"
-                                               << "Good"
-                                               << "<none>" << 4500 << false;
-        QTest::newRow("happiness above 100") << "Happiness=150"
-                                             << "100"
-                                             << "Good"
-                                             << "10" << 4500 << false;
+        QTest::newRow("easy game") << "Happiness=73;Funds=12;Days=4" << "73" << "Good" << "7" << 4500 << false;
+        QTest::newRow("hard new game") << "Mode=Hard" << "0" << "Unhappy" << "0" << 2000 << true;
+        QTest::newRow("hard stored game") << "Mode=Hard;Happiness=90" << "0" << "Unhappy" << "0" << 2000 << true;
+        QTest::newRow("unknown mode is easy") << "Mode=hard" << "50" << "Good" << "5" << 4500 << false;
+        QTest::newRow("stored zero happiness") << "Happiness=0" << "0" << "Good" << "<none>" << 4500 << false;
+        QTest::newRow("happiness above 100") << "Happiness=150" << "100" << "Good" << "10" << 4500 << false;
     }
     void loadsTheStoredGame()
     {
@@ -107,10 +89,8 @@ private slots:
     {
         QTest::addColumn<QString>("week");
         QTest::addColumn<QString>("complete");
-        QTest::newRow("week 3") << "3"
-                                << "99";
-        QTest::newRow("week 7") << "7"
-                                << "98";
+        QTest::newRow("week 3") << "3" << "99";
+        QTest::newRow("week 7") << "7" << "98";
     }
     void loadingTheWeekMovesTheCompletion()
     {

@@ -69,30 +69,14 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("def");
         QTest::addColumn<QString>("read");
-        QTest::newRow("word for a number") << "abc"
-                                           << "50"
-                                           << "50";
-        QTest::newRow("empty for a number") << ""
-                                            << "0"
-                                            << "0";
-        QTest::newRow("nan") << "nan"
-                             << "7"
-                             << "7";
-        QTest::newRow("overflow") << "1e400"
-                                  << "0"
-                                  << "0";
-        QTest::newRow("valid number kept") << "-3.5"
-                                           << "50"
-                                           << "-3.5";
-        QTest::newRow("large but held kept") << "999999999999999"
-                                             << "0"
-                                             << "999999999999999";
-        QTest::newRow("beyond any game") << "1e308"
-                                         << "0"
-                                         << "0";
-        QTest::newRow("text default keeps text") << "abc"
-                                                 << "No"
-                                                 << "abc";
+        QTest::newRow("word for a number") << "abc" << "50" << "50";
+        QTest::newRow("empty for a number") << "" << "0" << "0";
+        QTest::newRow("nan") << "nan" << "7" << "7";
+        QTest::newRow("overflow") << "1e400" << "0" << "0";
+        QTest::newRow("valid number kept") << "-3.5" << "50" << "-3.5";
+        QTest::newRow("large but held kept") << "999999999999999" << "0" << "999999999999999";
+        QTest::newRow("beyond any game") << "1e308" << "0" << "0";
+        QTest::newRow("text default keeps text") << "abc" << "No" << "abc";
     }
     void damagedNumbersReadAsTheDefault()
     {
@@ -180,7 +164,8 @@ private slots:
         QVERIFY(!store.flush());
         QCOMPARE(failed.count(), 1);
         QVERIFY(store.hasPendingChanges());
-        QFile::setPermissions(QFileInfo(path()).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(QFileInfo(path()).absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     // A copy killed in the middle of a write leaves the writer's lock behind. The next write

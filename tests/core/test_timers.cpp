@@ -10,8 +10,9 @@ class TimersTest : public QObject {
         QStringList ticks;
         void watch(GameTimer* t, VirtualScheduler& clock)
         {
-            connect(t, &GameTimer::tick, t,
-                    [this, t, &clock] { ticks << QStringLiteral("%1@%2").arg(t->objectName()).arg(clock.now()); });
+            connect(t, &GameTimer::tick, t, [this, t, &clock] {
+                ticks << QStringLiteral("%1@%2").arg(t->objectName()).arg(clock.now());
+            });
         }
     };
 

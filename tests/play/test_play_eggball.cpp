@@ -15,10 +15,7 @@ class TestEggBall : public QObject {
 
     std::unique_ptr<GameFixture> f;
 
-    QPushButton* button(const char* name)
-    {
-        return f->control<QPushButton>(QStringLiteral("frmPlay"), QLatin1String(name));
-    }
+    QPushButton* button(const char* name) { return f->control<QPushButton>(QStringLiteral("frmPlay"), QLatin1String(name)); }
     QString text(const char* name) { return f->text(QStringLiteral("frmPlay"), QLatin1String(name)); }
     QWidget* egg() { return f->control(QStringLiteral("frmPlay"), QStringLiteral("Image1")); }
 
@@ -53,8 +50,7 @@ class TestEggBall : public QObject {
         // width, frame included.
         const int centre = w->frameGeometry().width() / 2;
         QVERIFY2(std::abs(at.left() + at.width() / 2 - centre) <= 1,
-                 qPrintable(
-                     QStringLiteral("egg at %1 wide %2, window centre %3").arg(at.left()).arg(at.width()).arg(centre)));
+                 qPrintable(QStringLiteral("egg at %1 wide %2, window centre %3").arg(at.left()).arg(at.width()).arg(centre)));
     }
 
 private slots:
@@ -85,14 +81,10 @@ private slots:
         QTest::addColumn<QString>("labelName");
         QTest::addColumn<int>("ms");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("angle 1.5 s") << "Command2"
-                                     << "lblDistance" << 1500 << "15";
-        QTest::newRow("angle 5 s") << "Command2"
-                                   << "lblDistance" << 5000 << "45";
-        QTest::newRow("speed 2.5 s") << "Command3"
-                                     << "lblSpeed" << 2500 << "25";
-        QTest::newRow("speed 10 s") << "Command3"
-                                    << "lblSpeed" << 10000 << "80";
+        QTest::newRow("angle 1.5 s") << "Command2" << "lblDistance" << 1500 << "15";
+        QTest::newRow("angle 5 s") << "Command2" << "lblDistance" << 5000 << "45";
+        QTest::newRow("speed 2.5 s") << "Command3" << "lblSpeed" << 2500 << "25";
+        QTest::newRow("speed 10 s") << "Command3" << "lblSpeed" << 10000 << "80";
     }
 
     void holdingRaisesUpToTheLimit()

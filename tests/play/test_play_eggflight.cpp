@@ -61,19 +61,18 @@ private slots:
                     const int n = int(std::ceil(360.0 / (2.0 * speed)));
                     const int shrink = n * angle;
                     const int widthBeforeLast = 480 - (n - 1) * angle;
-                    expected = 400 <= shrink && shrink <= 480 && widthBeforeLast > 10 ? EggFlight::Result::Win
-                                                                                      : EggFlight::Result::Miss;
+                    expected = 400 <= shrink && shrink <= 480 && widthBeforeLast > 10
+                                   ? EggFlight::Result::Win
+                                   : EggFlight::Result::Miss;
                     if (expected == EggFlight::Result::Win) {
-                        QVERIFY2(o.steps == n,
-                                 qPrintable(
-                                     QStringLiteral("speed %1 angle %2: %3 steps").arg(speed).arg(angle).arg(o.steps)));
+                        QVERIFY2(o.steps == n, qPrintable(QStringLiteral("speed %1 angle %2: %3 steps")
+                                                              .arg(speed).arg(angle).arg(o.steps)));
                         QCOMPARE(o.egg.width(), 480.0 - shrink);
                     }
                 }
                 QVERIFY2(o.result == expected,
                          qPrintable(QStringLiteral("speed %1 angle %2: %3, expected %4")
-                                        .arg(speed)
-                                        .arg(angle)
+                                        .arg(speed).arg(angle)
                                         .arg(QLatin1String(name(o.result)), QLatin1String(name(expected)))));
                 if (o.result == EggFlight::Result::Win)
                     winningSpeeds.insert(speed);

@@ -54,8 +54,8 @@ private slots:
 
         QTest::newRow("empty") << QStringList{""} << QStringList{Empty} << "12";
         QTest::newRow("one question") << QStringList{"Will it rain?"} << QStringList{Answered} << "15";
-        QTest::newRow("same twice") << QStringList{"Will it rain?", "Will it rain?"} << QStringList{Answered, Repeated}
-                                    << "15";
+        QTest::newRow("same twice") << QStringList{"Will it rain?", "Will it rain?"}
+                                    << QStringList{Answered, Repeated} << "15";
         QTest::newRow("another case") << QStringList{"Will it rain?", "will it rain?"}
                                       << QStringList{Answered, Answered} << "18";
         QTest::newRow("A-B-A") << QStringList{"Am I fed?", "Am I happy?", "Am I fed?"}

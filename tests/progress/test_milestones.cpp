@@ -15,10 +15,8 @@ private slots:
     {
         QTest::addColumn<QString>("storedFunds");
         QTest::addColumn<QString>("funds");
-        QTest::newRow("funds of 120") << "120"
-                                      << "5120";
-        QTest::newRow("no stored funds") << "<none>"
-                                         << "5033";
+        QTest::newRow("funds of 120") << "120" << "5120";
+        QTest::newRow("no stored funds") << "<none>" << "5033";
     }
     void yearGift()
     {
@@ -117,8 +115,7 @@ private slots:
         f.click(QStringLiteral("frmMain"), QStringLiteral("mnuReset"));
         QVERIFY(f.isOpen("frmReset"));
         f.click(QStringLiteral("frmReset"), QStringLiteral("Command1"));
-        QCOMPARE(f.dialogs().last(),
-                 QStringLiteral("Pimble will now end...when you open Pimble again it will be reset."));
+        QCOMPARE(f.dialogs().last(), QStringLiteral("Pimble will now end...when you open Pimble again it will be reset."));
         QCOMPARE(f.ending().count, 1);
         QVERIFY(f.store().keys(QStringLiteral("Statistics")).isEmpty());
         f.advance(5000); // nothing of the old game comes back
@@ -146,18 +143,12 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("year") << "frmYear"
-                              << " One year milestone...";
-        QTest::newRow("award") << "frmWOW"
-                               << " Congratulations!";
-        QTest::newRow("robbery") << "frmRob"
-                                 << " Oh No!   You've been robbed!";
-        QTest::newRow("finish") << "frmFinish"
-                                << " Congratulations...";
-        QTest::newRow("game over") << "frmEnd"
-                                   << " Game Over";
-        QTest::newRow("reset") << "frmReset"
-                               << " Reset Pimble?";
+        QTest::newRow("year") << "frmYear" << " One year milestone...";
+        QTest::newRow("award") << "frmWOW" << " Congratulations!";
+        QTest::newRow("robbery") << "frmRob" << " Oh No!   You've been robbed!";
+        QTest::newRow("finish") << "frmFinish" << " Congratulations...";
+        QTest::newRow("game over") << "frmEnd" << " Game Over";
+        QTest::newRow("reset") << "frmReset" << " Reset Pimble?";
     }
     void captions()
     {

@@ -28,28 +28,18 @@ private slots:
         GameFixture f;
         f.open(Info);
         QCOMPARE(f.window(Info)->windowTitle(), QStringLiteral(" Information..."));
-        compareFigures(
-            f, Info, {{"lblScore", "0"}, {"lblTime", "0"}, {"lblRating", "1"}, {"lblComplete", "0"}, {"lblRun", "0"}});
+        compareFigures(f, Info,
+                       {{"lblScore", "0"}, {"lblTime", "0"}, {"lblRating", "1"}, {"lblComplete", "0"}, {"lblRun", "0"}});
         f.open(Statistics);
         QCOMPARE(f.window(Statistics)->windowTitle(), QStringLiteral(" Pimble Statistics"));
-        compareFigures(
-            f, Statistics,
-            {{"Label28", "0"}, {"Label13", "0"}, {"Label23", "0"}, {"lblRentOwe", "0"}, {"lblRentPW", "240"}});
+        compareFigures(f, Statistics,
+                       {{"Label28", "0"}, {"Label13", "0"}, {"Label23", "0"}, {"lblRentOwe", "0"}, {"lblRentPW", "240"}});
         f.startGame();
         f.advance(100);
         compareFigures(f, Statistics,
-                       {{"lblTime", "24"},
-                        {"lblDays", "0"},
-                        {"lblFood", "0"},
-                        {"lblFunds", "0"},
-                        {"lblStatus", "Good"},
-                        {"lblHappiness", "50"},
-                        {"Label6", "UNEMPLOYED"},
-                        {"Label28", "0"},
-                        {"Label13", "0"},
-                        {"Label23", "0"},
-                        {"lblRentOwe", "0"},
-                        {"lblRentPW", "240"}});
+                       {{"lblTime", "24"}, {"lblDays", "0"}, {"lblFood", "0"}, {"lblFunds", "0"}, {"lblStatus", "Good"},
+                        {"lblHappiness", "50"}, {"Label6", "UNEMPLOYED"}, {"Label28", "0"}, {"Label13", "0"},
+                        {"Label23", "0"}, {"lblRentOwe", "0"}, {"lblRentPW", "240"}});
     }
 
     // Every figure of the statistics window follows its source within 100 ms, as stored by
@@ -59,42 +49,18 @@ private slots:
         QTest::addColumn<QString>("source"); // a stored key, or a field of the main window (".name")
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("value");
-        QTest::newRow("hours") << ".lblTime"
-                               << "lblTime"
-                               << "7";
-        QTest::newRow("days") << ".lblDays"
-                              << "lblDays"
-                              << "12";
-        QTest::newRow("food") << ".lblFood"
-                              << "lblFood"
-                              << "3";
-        QTest::newRow("funds") << ".lblFunds"
-                               << "lblFunds"
-                               << "1234";
-        QTest::newRow("status") << ".lblStatus"
-                                << "lblStatus"
-                                << "Hungry!";
-        QTest::newRow("happiness") << ".lblHappiness"
-                                   << "lblHappiness"
-                                   << "73";
-        QTest::newRow("job") << ".Label6"
-                             << "Label6"
-                             << "Bank Manager";
-        QTest::newRow("bank account") << "BankAmt"
-                                      << "Label28"
-                                      << "900";
-        QTest::newRow("loans") << "Loans"
-                               << "Label13"
-                               << "3";
-        QTest::newRow("amount owing") << "LoanPayment"
-                                      << "Label23"
-                                      << "3210";
-        QTest::newRow("rent owing") << "RentAmt"
-                                    << "lblRentOwe"
-                                    << "240";
-        QTest::newRow("rent per week") << "Rent"
-                                       << "lblRentPW"
-                                       << "540";
+        QTest::newRow("hours") << ".lblTime" << "lblTime" << "7";
+        QTest::newRow("days") << ".lblDays" << "lblDays" << "12";
+        QTest::newRow("food") << ".lblFood" << "lblFood" << "3";
+        QTest::newRow("funds") << ".lblFunds" << "lblFunds" << "1234";
+        QTest::newRow("status") << ".lblStatus" << "lblStatus" << "Hungry!";
+        QTest::newRow("happiness") << ".lblHappiness" << "lblHappiness" << "73";
+        QTest::newRow("job") << ".Label6" << "Label6" << "Bank Manager";
+        QTest::newRow("bank account") << "BankAmt" << "Label28" << "900";
+        QTest::newRow("loans") << "Loans" << "Label13" << "3";
+        QTest::newRow("amount owing") << "LoanPayment" << "Label23" << "3210";
+        QTest::newRow("rent owing") << "RentAmt" << "lblRentOwe" << "240";
+        QTest::newRow("rent per week") << "Rent" << "lblRentPW" << "540";
     }
     void statisticsFollowTheGame()
     {
@@ -138,9 +104,8 @@ private slots:
         f.setStartup(QStringLiteral("RunValue"), QStringLiteral("9"));
         f.game().lblHappiness->setText(QStringLiteral("83"));
         f.advance(500);
-        compareFigures(
-            f, Info,
-            {{"lblScore", "57"}, {"lblTime", "0"}, {"lblRating", "8"}, {"lblComplete", "24"}, {"lblRun", "1"}});
+        compareFigures(f, Info,
+                       {{"lblScore", "57"}, {"lblTime", "0"}, {"lblRating", "8"}, {"lblComplete", "24"}, {"lblRun", "1"}});
         f.advance(1000);
         QCOMPARE(f.text(Info, QStringLiteral("lblTime")), f.stat(QStringLiteral("Time")));
         QVERIFY(f.stat(QStringLiteral("Time")) != QLatin1String("0"));

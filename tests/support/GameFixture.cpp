@@ -6,10 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
+#include <QLineEdit>
 #include <QTextEdit>
+#include <QPlainTextEdit>
 
 GameFixture::GameFixture()
 {
@@ -54,14 +54,16 @@ void GameFixture::settle()
 
 QString GameFixture::stat(const QString& key)
 {
-    return store().contains(QStringLiteral("Statistics"), key) ? store().GetSetting(QStringLiteral("Statistics"), key)
-                                                               : QStringLiteral("<none>");
+    return store().contains(QStringLiteral("Statistics"), key)
+               ? store().GetSetting(QStringLiteral("Statistics"), key)
+               : QStringLiteral("<none>");
 }
 
 QString GameFixture::startup(const QString& key)
 {
-    return store().contains(QStringLiteral("Startup"), key) ? store().GetSetting(QStringLiteral("Startup"), key)
-                                                            : QStringLiteral("<none>");
+    return store().contains(QStringLiteral("Startup"), key)
+               ? store().GetSetting(QStringLiteral("Startup"), key)
+               : QStringLiteral("<none>");
 }
 
 frmMain* GameFixture::startGame()

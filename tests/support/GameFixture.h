@@ -32,14 +32,8 @@ public:
     QString folder() const { return dir_.path(); }
 
     // A "Statistics" value before or during the game; "<none>" when absent.
-    void set(const QString& key, const QString& value)
-    {
-        store().SaveSetting(QStringLiteral("Statistics"), key, value);
-    }
-    void setStartup(const QString& key, const QString& value)
-    {
-        store().SaveSetting(QStringLiteral("Startup"), key, value);
-    }
+    void set(const QString& key, const QString& value) { store().SaveSetting(QStringLiteral("Statistics"), key, value); }
+    void setStartup(const QString& key, const QString& value) { store().SaveSetting(QStringLiteral("Startup"), key, value); }
     QString stat(const QString& key);
     QString startup(const QString& key);
 

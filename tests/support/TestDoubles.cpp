@@ -12,7 +12,8 @@ void ScriptedDialogs::message(const QString& text, int style, const QString& tit
     scheduler_.resume();
 }
 
-std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title, const QString& defaultText)
+std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title,
+                                              const QString& defaultText)
 {
     scheduler_.pause();
     inputs.append({prompt, title, defaultText});

@@ -33,7 +33,8 @@ public:
     explicit ScriptedDialogs(Scheduler& scheduler) : scheduler_(scheduler) {}
 
     void message(const QString& text, int style, const QString& title) override;
-    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& defaultText) override;
 
     // The next input boxes are answered with these, in order; nothing means Cancel.
     void answer(std::optional<QString> text) { answers_.push_back({text.has_value(), text.value_or(QString())}); }

@@ -63,35 +63,15 @@ private slots:
         QTest::addColumn<QString>("balance");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
-        QTest::newRow("deposit 100 of 100") << "Funds=100"
-                                            << "Label2"
-                                            << "0"
-                                            << "100"
-                                            << "100"
+        QTest::newRow("deposit 100 of 100") << "Funds=100" << "Label2" << "0" << "100" << "100"
                                             << "Pimble deposited $100.";
-        QTest::newRow("deposit onto a balance") << "Funds=250;BankAmt=300"
-                                                << "Label2"
-                                                << "150"
-                                                << "400"
-                                                << "400"
+        QTest::newRow("deposit onto a balance") << "Funds=250;BankAmt=300" << "Label2" << "150" << "400" << "400"
                                                 << "Pimble deposited $100.";
-        QTest::newRow("deposit with 99") << "Funds=99"
-                                         << "Label2"
-                                         << "99"
-                                         << "<none>"
-                                         << "0"
+        QTest::newRow("deposit with 99") << "Funds=99" << "Label2" << "99" << "<none>" << "0"
                                          << "You do not have $100 to deposit!";
-        QTest::newRow("withdraw 100 of 100") << "Funds=5;BankAmt=100"
-                                             << "Label3"
-                                             << "105"
-                                             << "0"
-                                             << "0"
+        QTest::newRow("withdraw 100 of 100") << "Funds=5;BankAmt=100" << "Label3" << "105" << "0" << "0"
                                              << "Pimble withdrew $100.";
-        QTest::newRow("withdraw from 99") << "Funds=5;BankAmt=99"
-                                          << "Label3"
-                                          << "5"
-                                          << "99"
-                                          << "99"
+        QTest::newRow("withdraw from 99") << "Funds=5;BankAmt=99" << "Label3" << "5" << "99" << "99"
                                           << "You do not have $100 in your account sir.";
     }
     void depositAndWithdraw()
@@ -120,38 +100,20 @@ private slots:
         QTest::addColumn<QString>("owed");
         QTest::addColumn<QString>("funds");
         QTest::addColumn<QString>("message");
-        QTest::newRow("first loan, free of interest") << "Funds=10"
-                                                      << "1"
-                                                      << "1000"
-                                                      << "1010"
-                                                      << "Your loan has been accepted. Total amount payable $1000";
+        QTest::newRow("first loan, free of interest")
+            << "Funds=10" << "1" << "1000" << "1010" << "Your loan has been accepted. Total amount payable $1000";
         QTest::newRow("second loan while 1000 is owed at 7")
-            << "Funds=10;Loans=1;LoanPayment=1000"
-            << "2"
-            << "2070"
-            << "1010"
+            << "Funds=10;Loans=1;LoanPayment=1000" << "2" << "2070" << "1010"
             << "Your loan has been accepted. Total amount payable $2070";
         QTest::newRow("second loan while 500 is owed at 7")
-            << "Loans=1;LoanPayment=500"
-            << "2"
-            << "2035"
-            << "1000"
+            << "Loans=1;LoanPayment=500" << "2" << "2035" << "1000"
             << "Your loan has been accepted. Total amount payable $2035";
-        QTest::newRow("rounds down") << "Loans=1;LoanPayment=999;InterestRte=9"
-                                     << "2"
-                                     << "2089"
-                                     << "1000"
+        QTest::newRow("rounds down") << "Loans=1;LoanPayment=999;InterestRte=9" << "2" << "2089" << "1000"
                                      << "Your loan has been accepted. Total amount payable $2089";
-        QTest::newRow("fifth loan allowed") << "Loans=4;LoanPayment=4000"
-                                            << "5"
-                                            << "5280"
-                                            << "1000"
+        QTest::newRow("fifth loan allowed") << "Loans=4;LoanPayment=4000" << "5" << "5280" << "1000"
                                             << "Your loan has been accepted. Total amount payable $5280";
         QTest::newRow("sixth loan refused")
-            << "Funds=10;Loans=5;LoanPayment=5280"
-            << "5"
-            << "5280"
-            << "10"
+            << "Funds=10;Loans=5;LoanPayment=5280" << "5" << "5280" << "10"
             << "You already have the maximum amount of loans, you cannot borrow any more money.";
     }
     void borrow()
@@ -188,8 +150,7 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no loans") << ""
-                                  << "You have 0 loans. You owe $0. Interest is calculated when you sleep.";
+        QTest::newRow("no loans") << "" << "You have 0 loans. You owe $0. Interest is calculated when you sleep.";
         QTest::newRow("two loans") << "Loans=2;LoanPayment=2070"
                                    << "You have 2 loans. You owe $2070. Interest is calculated when you sleep.";
     }
@@ -216,68 +177,26 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("style");
         const QString debt = QStringLiteral("Funds=5000;Loans=2;LoanPayment=1000;Score=10");
-        QTest::newRow("in full") << debt << "1000"
-                                 << "4000"
-                                 << "0"
-                                 << "0"
-                                 << "18"
+        QTest::newRow("in full") << debt << "1000" << "4000" << "0" << "0" << "18"
                                  << "Your loan has been finalised...thankyou for using the LOCAL BANK!" << 64;
-        QTest::newRow("in full, typed 1000.00") << debt << "1000.00"
-                                                << "4000"
-                                                << "0"
-                                                << "0"
-                                                << "10"
+        QTest::newRow("in full, typed 1000.00") << debt << "1000.00" << "4000" << "0" << "0" << "10"
                                                 << "You now have $0 left to pay off" << 64;
-        QTest::newRow("in full, typed +1000") << debt << "+1000"
-                                              << "4000"
-                                              << "0"
-                                              << "0"
-                                              << "10"
+        QTest::newRow("in full, typed +1000") << debt << "+1000" << "4000" << "0" << "0" << "10"
                                               << "You now have $0 left to pay off" << 64;
-        QTest::newRow("partial 400") << debt << "400"
-                                     << "4600"
-                                     << "600"
-                                     << "2"
-                                     << "10"
+        QTest::newRow("partial 400") << debt << "400" << "4600" << "600" << "2" << "10"
                                      << "You now have $600 left to pay off" << 64;
-        QTest::newRow("partial with cents") << debt << "0.5"
-                                            << "4999"
-                                            << "999.5"
-                                            << "2"
-                                            << "10"
+        QTest::newRow("partial with cents") << debt << "0.5" << "4999" << "999.5" << "2" << "10"
                                             << "You now have $999.5 left to pay off" << 64;
-        QTest::newRow("nothing") << debt << "0"
-                                 << "5000"
-                                 << "1000"
-                                 << "2"
-                                 << "10"
+        QTest::newRow("nothing") << debt << "0" << "5000" << "1000" << "2" << "10"
                                  << "You now have $1000 left to pay off" << 64;
-        QTest::newRow("all the funds") << "Funds=400;Loans=1;LoanPayment=1000"
-                                       << "400"
-                                       << "0"
-                                       << "600"
-                                       << "1"
-                                       << "<none>"
-                                       << "You now have $600 left to pay off" << 64;
-        QTest::newRow("one more than the funds") << "Funds=400;Loans=1;LoanPayment=1000"
-                                                 << "401"
-                                                 << "400"
-                                                 << "1000"
-                                                 << "1"
-                                                 << "<none>" << NotEnough << 16;
-        QTest::newRow("more than owed") << debt << "1001"
-                                        << "5000"
-                                        << "1000"
-                                        << "2"
-                                        << "10"
+        QTest::newRow("all the funds") << "Funds=400;Loans=1;LoanPayment=1000" << "400" << "0" << "600" << "1"
+                                       << "<none>" << "You now have $600 left to pay off" << 64;
+        QTest::newRow("one more than the funds") << "Funds=400;Loans=1;LoanPayment=1000" << "401" << "400"
+                                                 << "1000" << "1" << "<none>" << NotEnough << 16;
+        QTest::newRow("more than owed") << debt << "1001" << "5000" << "1000" << "2" << "10"
                                         << "You only have $1000 in your loan!" << 16;
-        QTest::newRow("no loans") << "Funds=5000;LoanPayment=1000"
-                                  << "1000"
-                                  << "5000"
-                                  << "1000"
-                                  << "<none>"
-                                  << "<none>"
-                                  << "You do not have any loans at the moment." << 64;
+        QTest::newRow("no loans") << "Funds=5000;LoanPayment=1000" << "1000" << "5000" << "1000" << "<none>"
+                                  << "<none>" << "You do not have any loans at the moment." << 64;
     }
     void payLoan()
     {
@@ -317,42 +236,19 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("style");
         const QString rent = QStringLiteral("Funds=1000;RentAmt=240;Score=4");
-        QTest::newRow("in full") << rent << "240"
-                                 << "760"
-                                 << "0"
-                                 << "12"
-                                 << "Your rent is now paid in full. Thankyou!" << 64;
-        QTest::newRow("in full, typed 240.0") << rent << "240.0"
-                                              << "760"
-                                              << "0"
-                                              << "4"
-                                              << "You now have $0 owing in your rent account." << 64;
-        QTest::newRow("partial 100") << rent << "100"
-                                     << "900"
-                                     << "140"
-                                     << "4"
+        QTest::newRow("in full") << rent << "240" << "760" << "0" << "12" << "Your rent is now paid in full. Thankyou!"
+                                 << 64;
+        QTest::newRow("in full, typed 240.0")
+            << rent << "240.0" << "760" << "0" << "4" << "You now have $0 owing in your rent account." << 64;
+        QTest::newRow("partial 100") << rent << "100" << "900" << "140" << "4"
                                      << "You now have $140 owing in your rent account." << 64;
-        QTest::newRow("all the funds") << "Funds=100;RentAmt=240"
-                                       << "100"
-                                       << "0"
-                                       << "140"
-                                       << "<none>"
+        QTest::newRow("all the funds") << "Funds=100;RentAmt=240" << "100" << "0" << "140" << "<none>"
                                        << "You now have $140 owing in your rent account." << 64;
-        QTest::newRow("one more than the funds") << "Funds=100;RentAmt=240"
-                                                 << "101"
-                                                 << "100"
-                                                 << "240"
-                                                 << "<none>" << NotEnough << 16;
-        QTest::newRow("more than owing") << rent << "241"
-                                         << "1000"
-                                         << "240"
-                                         << "4"
+        QTest::newRow("one more than the funds") << "Funds=100;RentAmt=240" << "101" << "100" << "240" << "<none>"
+                                                 << NotEnough << 16;
+        QTest::newRow("more than owing") << rent << "241" << "1000" << "240" << "4"
                                          << "You only have $240 in your rent account!" << 16;
-        QTest::newRow("nothing owing") << "Funds=1000;RentAmt=0"
-                                       << "100"
-                                       << "1000"
-                                       << "0"
-                                       << "<none>"
+        QTest::newRow("nothing owing") << "Funds=1000;RentAmt=0" << "100" << "1000" << "0" << "<none>"
                                        << "You do not owe any rent at the moment!" << 64;
     }
     void payRent()
@@ -393,11 +289,7 @@ private slots:
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("negative");
-        const struct {
-            const char* row;
-            const char* typed;
-            bool negative;
-        } amounts[] = {
+        const struct { const char* row; const char* typed; bool negative; } amounts[] = {
             {"empty", "", false},
             {"blank", " ", false},
             {"word", "abc", false},

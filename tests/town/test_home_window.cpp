@@ -53,24 +53,13 @@ private slots:
         QTest::addColumn<QString>("cleanliness");
         QTest::addColumn<QString>("bottles");
         QTest::addColumn<QString>("hours");
-        QTest::newRow("80 and a bottle") << "Cleanliness=80;Solution=1" << Cleaned << "100"
-                                         << "0"
-                                         << "22";
-        QTest::newRow("50 and two bottles") << "Cleanliness=50;Solution=2" << Cleaned << "75"
-                                            << "1"
-                                            << "22";
-        QTest::newRow("exactly two hours") << "Cleanliness=50;Solution=1;TimeLft=2" << Cleaned << "75"
-                                           << "0"
-                                           << "0";
-        QTest::newRow("one hour") << "Cleanliness=50;Solution=1;TimeLft=1" << NoTimeToClean << "50"
-                                  << "1"
-                                  << "1";
-        QTest::newRow("no solution") << "Cleanliness=50" << NoSolution << "50"
-                                     << "<none>"
-                                     << "24";
-        QTest::newRow("no time and no solution") << "Cleanliness=50;TimeLft=1" << NoTimeToClean << "50"
-                                                 << "<none>"
-                                                 << "1";
+        QTest::newRow("80 and a bottle") << "Cleanliness=80;Solution=1" << Cleaned << "100" << "0" << "22";
+        QTest::newRow("50 and two bottles") << "Cleanliness=50;Solution=2" << Cleaned << "75" << "1" << "22";
+        QTest::newRow("exactly two hours") << "Cleanliness=50;Solution=1;TimeLft=2" << Cleaned << "75" << "0" << "0";
+        QTest::newRow("one hour") << "Cleanliness=50;Solution=1;TimeLft=1" << NoTimeToClean << "50" << "1" << "1";
+        QTest::newRow("no solution") << "Cleanliness=50" << NoSolution << "50" << "<none>" << "24";
+        QTest::newRow("no time and no solution")
+            << "Cleanliness=50;TimeLft=1" << NoTimeToClean << "50" << "<none>" << "1";
     }
     void clean()
     {
@@ -101,18 +90,14 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("orders");
         QTest::addColumn<QString>("cleanliness");
-        QTest::newRow("two orders") << "HomeServ=2;Cleanliness=10;TimeLft=0"
-                                    << "Wow! They did a fantastic job!"
-                                    << "1"
-                                    << "100";
-        QTest::newRow("never ordered") << "Cleanliness=10"
-                                       << "You haven't ordered the cleaning service, please visit EZI CLEANING SERVICE."
-                                       << "<none>"
-                                       << "10";
-        QTest::newRow("all used") << "HomeServ=0;Cleanliness=10"
-                                  << "You haven't ordered the cleaning service, please visit EZI CLEANING SERVICE."
-                                  << "0"
-                                  << "10";
+        QTest::newRow("two orders") << "HomeServ=2;Cleanliness=10;TimeLft=0" << "Wow! They did a fantastic job!"
+                                    << "1" << "100";
+        QTest::newRow("never ordered")
+            << "Cleanliness=10" << "You haven't ordered the cleaning service, please visit EZI CLEANING SERVICE."
+            << "<none>" << "10";
+        QTest::newRow("all used")
+            << "HomeServ=0;Cleanliness=10" << "You haven't ordered the cleaning service, please visit EZI CLEANING SERVICE."
+            << "0" << "10";
     }
     void cleaningService()
     {
@@ -145,31 +130,20 @@ private slots:
         QTest::addColumn<QString>("complete");
         QTest::addColumn<QString>("hours");
         const QString relaxed = QStringLiteral("Ahhhh....that's much better");
-        QTest::newRow("from 98") << "Happiness=98" << relaxed << QStringList{"103", "100"} << "100"
-                                 << "<none>"
+        QTest::newRow("from 98") << "Happiness=98" << relaxed << QStringList{"103", "100"} << "100" << "<none>"
                                  << "22";
-        QTest::newRow("from 40") << "Happiness=40" << relaxed << QStringList{"45"} << "45"
-                                 << "<none>"
-                                 << "22";
-        QTest::newRow("from unhappy") << "Happiness=0" << relaxed << QStringList{"5"} << "5"
-                                      << "<none>"
-                                      << "22";
-        QTest::newRow("94 complete") << "Happiness=40;Complete=94" << relaxed << QStringList{"45"} << "45"
-                                     << "98"
+        QTest::newRow("from 40") << "Happiness=40" << relaxed << QStringList{"45"} << "45" << "<none>" << "22";
+        QTest::newRow("from unhappy") << "Happiness=0" << relaxed << QStringList{"5"} << "5" << "<none>" << "22";
+        QTest::newRow("94 complete") << "Happiness=40;Complete=94" << relaxed << QStringList{"45"} << "45" << "98"
                                      << "22";
-        QTest::newRow("89 complete") << "Happiness=40;Complete=89" << relaxed << QStringList{"45"} << "45"
-                                     << "89"
+        QTest::newRow("89 complete") << "Happiness=40;Complete=89" << relaxed << QStringList{"45"} << "45" << "89"
                                      << "22";
-        QTest::newRow("98 complete") << "Happiness=40;Complete=98" << relaxed << QStringList{"45"} << "45"
-                                     << "98"
+        QTest::newRow("98 complete") << "Happiness=40;Complete=98" << relaxed << QStringList{"45"} << "45" << "98"
                                      << "22";
         QTest::newRow("exactly two hours") << "Happiness=40;TimeLft=2" << relaxed << QStringList{"45"} << "45"
-                                           << "<none>"
-                                           << "0";
-        QTest::newRow("one hour") << "Happiness=40;TimeLft=1;Complete=94"
-                                  << "You don't have time to relax!" << QStringList{} << "40"
-                                  << "94"
-                                  << "1";
+                                           << "<none>" << "0";
+        QTest::newRow("one hour") << "Happiness=40;TimeLft=1;Complete=94" << "You don't have time to relax!"
+                                  << QStringList{} << "40" << "94" << "1";
     }
     void relax()
     {

@@ -15,7 +15,7 @@ class TownCentreTest : public QObject {
         return all;
     }
 
-private slots:
+  private slots:
     // Each place opens its window and closes the town, with no hours left too; the
     // employers bring the town back, and the town's return shows the main window.
     void places_data()
@@ -126,8 +126,9 @@ private slots:
         f.open(QStringLiteral("frmWork"));
         const auto before = statistics(f);
         f.click(QStringLiteral("frmWork"), QStringLiteral("Label17"));
-        QCOMPARE(f.dialogs().texts(),
-                 QStringList{QStringLiteral("The lake is not available to the public at the moment.")});
+        QCOMPARE(
+            f.dialogs().texts(),
+            QStringList{QStringLiteral("The lake is not available to the public at the moment.")});
         QCOMPARE(f.dialogs().messages.first().style, 64);
         QCOMPARE(f.dialogs().messages.first().title, QStringLiteral("Pimbleton"));
         QCOMPARE(statistics(f), before);
@@ -181,7 +182,8 @@ private slots:
         f.click(QStringLiteral("frmWork"), picture);
         QCOMPARE(f.game().lblTime->text(), hoursAfter);
         if (refused) {
-            QCOMPARE(f.dialogs().texts(), QStringList{QStringLiteral("No time left to go for a new job!")});
+            QCOMPARE(f.dialogs().texts(),
+                     QStringList{QStringLiteral("No time left to go for a new job!")});
             QCOMPARE(f.dialogs().messages.first().style, 0);
         } else {
             QCOMPARE(f.dialogs().texts(), QStringList{});
@@ -212,15 +214,17 @@ private slots:
                                  << "3"
                                  << "Hello Sir, how can we help you today? If you have any "
                                     "questions don't hesitate to ask me.";
-        QTest::newRow("electric") << "frmElectric"
-                                  << "ELECTRIC"
-                                  << "4"
-                                  << "Good Day Sir, We have extremely cheap appliances for your home! Borrow money if "
-                                     "you can because these prices can't last!";
-        QTest::newRow("circus") << "frmCircus"
-                                << "CIRCUS"
-                                << "6"
-                                << "Welcome to LILYPILY CIRCUS! We have shows all day everyday! Why not buy a ticket?";
+        QTest::newRow("electric")
+            << "frmElectric"
+            << "ELECTRIC"
+            << "4"
+            << "Good Day Sir, We have extremely cheap appliances for your home! Borrow money if "
+               "you can because these prices can't last!";
+        QTest::newRow("circus")
+            << "frmCircus"
+            << "CIRCUS"
+            << "6"
+            << "Welcome to LILYPILY CIRCUS! We have shows all day everyday! Why not buy a ticket?";
     }
     void workplaceButtons()
     {

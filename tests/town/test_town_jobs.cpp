@@ -47,7 +47,7 @@ Q_DECLARE_METATYPE(JobCase)
 
 class TownJobsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     // Every employer's interview and shift, by the values of the job ladder.
     void employers_data()
     {
@@ -114,15 +114,16 @@ private slots:
                        .workedAfter = "0",
                        .completeAfter = "52",
                        .completeAtMessage = "38"};
-        QTest::newRow("bank hires at 5") << JobCase{.code = "BANK",
-                                                    .level = "5",
-                                                    .complete = "52",
-                                                    .message = "Congratulations! You got the Job! We pay $27 per hour.",
-                                                    .hoursAfter = "23",
-                                                    .hired = true,
-                                                    .workedAfter = "0",
-                                                    .completeAfter = "76",
-                                                    .completeAtMessage = "52"};
+        QTest::newRow("bank hires at 5")
+            << JobCase{.code = "BANK",
+                       .level = "5",
+                       .complete = "52",
+                       .message = "Congratulations! You got the Job! We pay $27 per hour.",
+                       .hoursAfter = "23",
+                       .hired = true,
+                       .workedAfter = "0",
+                       .completeAfter = "76",
+                       .completeAtMessage = "52"};
         QTest::newRow("circus refuses at 5")
             << JobCase{.code = "CIRCUS", .level = "5", .message = Refused, .hoursAfter = "23"};
         QTest::newRow("circus hires at 6 with the last hour")
@@ -158,16 +159,17 @@ private slots:
                                                                      .workedAfter = "30",
                                                                      .funds = "108",
                                                                      .happinessAfter = "55"};
-        QTest::newRow("cleaner, 31st hour writes 2, even over a 6") << JobCase{.code = "CLEANER",
-                                                                               .work = true,
-                                                                               .level = "6",
-                                                                               .job = "CLEANER",
-                                                                               .worked = "30",
-                                                                               .hoursAfter = "23",
-                                                                               .levelAfter = "2",
-                                                                               .workedAfter = "31",
-                                                                               .funds = "108",
-                                                                               .happinessAfter = "55"};
+        QTest::newRow("cleaner, 31st hour writes 2, even over a 6")
+            << JobCase{.code = "CLEANER",
+                       .work = true,
+                       .level = "6",
+                       .job = "CLEANER",
+                       .worked = "30",
+                       .hoursAfter = "23",
+                       .levelAfter = "2",
+                       .workedAfter = "31",
+                       .funds = "108",
+                       .happinessAfter = "55"};
         QTest::newRow("store, 60th hour: no level yet") << JobCase{.code = "STORE",
                                                                    .work = true,
                                                                    .level = "2",
@@ -216,17 +218,18 @@ private slots:
                                                                            .workedAfter = "131",
                                                                            .funds = "122",
                                                                            .happinessAfter = "57"};
-        QTest::newRow("bank, 156th hour writes 6, with the last hour") << JobCase{.code = "BANK",
-                                                                                  .work = true,
-                                                                                  .hours = "1",
-                                                                                  .level = "5",
-                                                                                  .job = "BANK",
-                                                                                  .worked = "155",
-                                                                                  .hoursAfter = "0",
-                                                                                  .levelAfter = "6",
-                                                                                  .workedAfter = "156",
-                                                                                  .funds = "127",
-                                                                                  .happinessAfter = "58"};
+        QTest::newRow("bank, 156th hour writes 6, with the last hour")
+            << JobCase{.code = "BANK",
+                       .work = true,
+                       .hours = "1",
+                       .level = "5",
+                       .job = "BANK",
+                       .worked = "155",
+                       .hoursAfter = "0",
+                       .levelAfter = "6",
+                       .workedAfter = "156",
+                       .funds = "127",
+                       .happinessAfter = "58"};
         QTest::newRow("circus, 190th hour: no award yet") << JobCase{.code = "CIRCUS",
                                                                      .work = true,
                                                                      .level = "6",
@@ -236,16 +239,17 @@ private slots:
                                                                      .workedAfter = "190",
                                                                      .funds = "135",
                                                                      .happinessAfter = "59"};
-        QTest::newRow("circus, 191st hour: the award, and the count starts again") << JobCase{.code = "CIRCUS",
-                                                                                              .work = true,
-                                                                                              .level = "6",
-                                                                                              .job = "CIRCUS",
-                                                                                              .worked = "190",
-                                                                                              .hoursAfter = "23",
-                                                                                              .workedAfter = "0",
-                                                                                              .funds = "135",
-                                                                                              .happinessAfter = "59",
-                                                                                              .award = true};
+        QTest::newRow("circus, 191st hour: the award, and the count starts again")
+            << JobCase{.code = "CIRCUS",
+                       .work = true,
+                       .level = "6",
+                       .job = "CIRCUS",
+                       .worked = "190",
+                       .hoursAfter = "23",
+                       .workedAfter = "0",
+                       .funds = "135",
+                       .happinessAfter = "59",
+                       .award = true};
         QTest::newRow("happiness missing is read as 100") << JobCase{.code = "STORE",
                                                                      .work = true,
                                                                      .job = "STORE",
@@ -262,8 +266,13 @@ private slots:
                                                          .job = "FACTORY",
                                                          .worked = "95",
                                                          .message = NoTimeWork};
-        QTest::newRow("no hour left: a negative day is refused too") << JobCase{
-            .code = "CIRCUS", .work = true, .hours = "-1", .job = "CIRCUS", .worked = "190", .message = NoTimeWork};
+        QTest::newRow("no hour left: a negative day is refused too")
+            << JobCase{.code = "CIRCUS",
+                       .work = true,
+                       .hours = "-1",
+                       .job = "CIRCUS",
+                       .worked = "190",
+                       .message = NoTimeWork};
     }
     void employers()
     {
@@ -308,9 +317,12 @@ private slots:
         QCOMPARE(f.game().lblTime->text(), QLatin1String(c.hoursAfter ? c.hoursAfter : c.hours));
         QCOMPARE(f.stat(QStringLiteral("TimeLft")), f.game().lblTime->text());
         QCOMPARE(f.stat(QStringLiteral("Job")), orNone(c.hired ? c.code : c.job));
-        QCOMPARE(f.stat(QStringLiteral("Interview")), orNone(c.levelAfter ? c.levelAfter : c.level));
-        QCOMPARE(f.stat(QStringLiteral("WrkTme")), orNone(c.workedAfter ? c.workedAfter : c.worked));
-        QCOMPARE(f.stat(QStringLiteral("Complete")), orNone(c.completeAfter ? c.completeAfter : c.complete));
+        QCOMPARE(f.stat(QStringLiteral("Interview")),
+                 orNone(c.levelAfter ? c.levelAfter : c.level));
+        QCOMPARE(f.stat(QStringLiteral("WrkTme")),
+                 orNone(c.workedAfter ? c.workedAfter : c.worked));
+        QCOMPARE(f.stat(QStringLiteral("Complete")),
+                 orNone(c.completeAfter ? c.completeAfter : c.complete));
         QCOMPARE(work.isEnabled(), c.hired);
         QCOMPARE(interviewButton.isEnabled(), !c.hired);
 

@@ -34,57 +34,72 @@ Q_DECLARE_METATYPE(ShopCase)
 
 class TownShopsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     // Every item of every shop: the money check, then the already-owned check, then the
     // payment, the effects and the message. A purchase takes no game time.
     void purchases_data()
     {
         QTest::addColumn<ShopCase>("c");
 
-        QTest::newRow("computer with exactly its price")
+        QTest::newRow("computer with exactly its price") << ShopCase{
+            .window = "frmElectric",
+            .item = "Label2",
+            .funds = "3999",
+            .given = {{"Score", "10"}},
+            .message = "Pimble now has a computer! You can communicate with your friends!",
+            .fundsAfter = "0",
+            .stored = {{"Score", "258"}, {"Computer", "Yes"}}};
+        QTest::newRow("computer a cent short") << ShopCase{.window = "frmElectric",
+                                                           .item = "Label2",
+                                                           .funds = "3998.99",
+                                                           .message = Poor,
+                                                           .cents = true};
+        QTest::newRow("computer owned")
             << ShopCase{.window = "frmElectric",
                         .item = "Label2",
-                        .funds = "3999",
-                        .given = {{"Score", "10"}},
-                        .message = "Pimble now has a computer! You can communicate with your friends!",
-                        .fundsAfter = "0",
-                        .stored = {{"Score", "258"}, {"Computer", "Yes"}}};
-        QTest::newRow("computer a cent short")
-            << ShopCase{.window = "frmElectric", .item = "Label2", .funds = "3998.99", .message = Poor, .cents = true};
-        QTest::newRow("computer owned") << ShopCase{.window = "frmElectric",
-                                                    .item = "Label2",
-                                                    .funds = "5000",
-                                                    .given = {{"Computer", "Yes"}},
-                                                    .message = "You already have a computer Pimble!"};
-        QTest::newRow("computer owned and too dear: the money first") << ShopCase{
-            .window = "frmElectric", .item = "Label2", .funds = "100", .given = {{"Computer", "Yes"}}, .message = Poor};
-        QTest::newRow("fridge") << ShopCase{.window = "frmElectric",
-                                            .item = "Label3",
-                                            .funds = "1000",
-                                            .message = "Pimble now has a fridge! You can store food safely in there.",
-                                            .fundsAfter = "70",
-                                            .stored = {{"Score", "38"}, {"Fridge", "Yes"}}};
+                        .funds = "5000",
+                        .given = {{"Computer", "Yes"}},
+                        .message = "You already have a computer Pimble!"};
+        QTest::newRow("computer owned and too dear: the money first")
+            << ShopCase{.window = "frmElectric",
+                        .item = "Label2",
+                        .funds = "100",
+                        .given = {{"Computer", "Yes"}},
+                        .message = Poor};
+        QTest::newRow("fridge") << ShopCase{
+            .window = "frmElectric",
+            .item = "Label3",
+            .funds = "1000",
+            .message = "Pimble now has a fridge! You can store food safely in there.",
+            .fundsAfter = "70",
+            .stored = {{"Score", "38"}, {"Fridge", "Yes"}}};
         QTest::newRow("fridge owned") << ShopCase{.window = "frmElectric",
                                                   .item = "Label3",
                                                   .funds = "1000",
                                                   .given = {{"Fridge", "Yes"}},
                                                   .message = "You already have a fridge Pimble!"};
-        QTest::newRow("washing machine: happiness to 100 whatever it held")
+        QTest::newRow("washing machine: happiness to 100 whatever it held") << ShopCase{
+            .window = "frmElectric",
+            .item = "Label7",
+            .funds = "1000",
+            .given = {{"Happiness", "30"}, {"Score", "1"}},
+            .message =
+                "Pimble now has a Washing Machine! Clean clothes make you happy and healthy.",
+            .fundsAfter = "101",
+            .stored = {{"Washer", "Yes"}, {"Happiness", "100"}, {"Score", "68"}},
+            .happinessShown = "100"};
+        QTest::newRow("washing machine owned")
             << ShopCase{.window = "frmElectric",
                         .item = "Label7",
                         .funds = "1000",
-                        .given = {{"Happiness", "30"}, {"Score", "1"}},
-                        .message = "Pimble now has a Washing Machine! Clean clothes make you happy and healthy.",
-                        .fundsAfter = "101",
-                        .stored = {{"Washer", "Yes"}, {"Happiness", "100"}, {"Score", "68"}},
-                        .happinessShown = "100"};
-        QTest::newRow("washing machine owned") << ShopCase{.window = "frmElectric",
-                                                           .item = "Label7",
-                                                           .funds = "1000",
-                                                           .given = {{"Washer", "Yes"}},
-                                                           .message = "You already have a Washing Machine Pimble!"};
-        QTest::newRow("washing machine owned and too dear") << ShopCase{
-            .window = "frmElectric", .item = "Label7", .funds = "898", .given = {{"Washer", "Yes"}}, .message = Poor};
+                        .given = {{"Washer", "Yes"}},
+                        .message = "You already have a Washing Machine Pimble!"};
+        QTest::newRow("washing machine owned and too dear")
+            << ShopCase{.window = "frmElectric",
+                        .item = "Label7",
+                        .funds = "898",
+                        .given = {{"Washer", "Yes"}},
+                        .message = Poor};
 
         QTest::newRow("cleaning solution: 100 less 17.95 is 82.05")
             << ShopCase{.window = "frmCleaner",
@@ -94,37 +109,42 @@ private slots:
                         .fundsAfter = "82",
                         .stored = {{"Solution", "1"}},
                         .fundsWritten = "82.05"};
-        QTest::newRow("home service with exactly its price") << ShopCase{.window = "frmCleaner",
-                                                                         .item = "Label3",
-                                                                         .funds = "27",
-                                                                         .given = {{"HomeServ", "3"}},
-                                                                         .message = "Pimble purchased Home Service.",
-                                                                         .fundsAfter = "0",
-                                                                         .stored = {{"HomeServ", "4"}}};
+        QTest::newRow("home service with exactly its price")
+            << ShopCase{.window = "frmCleaner",
+                        .item = "Label3",
+                        .funds = "27",
+                        .given = {{"HomeServ", "3"}},
+                        .message = "Pimble purchased Home Service.",
+                        .fundsAfter = "0",
+                        .stored = {{"HomeServ", "4"}}};
         QTest::newRow("cleaning solution too dear")
             << ShopCase{.window = "frmCleaner", .item = "Label2", .funds = "17", .message = Poor};
 
-        QTest::newRow("groceries with a fridge: ten servings") << ShopCase{.window = "frmStore",
-                                                                           .item = "Label2",
-                                                                           .funds = "200",
-                                                                           .given = {{"Fridge", "Yes"}, {"FOOD", "2"}},
-                                                                           .message = "Pimble purchased groceries.",
-                                                                           .fundsAfter = "72",
-                                                                           .stored = {{"FOOD", "12"}},
-                                                                           .fundsWritten = "72.05",
-                                                                           .foodShown = "12"};
-        QTest::newRow("groceries without a fridge: one serving, full price")
+        QTest::newRow("groceries with a fridge: ten servings")
             << ShopCase{.window = "frmStore",
                         .item = "Label2",
                         .funds = "200",
-                        .given = {{"FOOD", "2"}},
-                        .message = "Because you don't have a fridge, most of your food has perished.",
+                        .given = {{"Fridge", "Yes"}, {"FOOD", "2"}},
+                        .message = "Pimble purchased groceries.",
                         .fundsAfter = "72",
-                        .stored = {{"FOOD", "3"}},
+                        .stored = {{"FOOD", "12"}},
                         .fundsWritten = "72.05",
-                        .foodShown = "3"};
-        QTest::newRow("groceries too dear") << ShopCase{
-            .window = "frmStore", .item = "Label2", .funds = "127", .given = {{"Fridge", "Yes"}}, .message = Poor};
+                        .foodShown = "12"};
+        QTest::newRow("groceries without a fridge: one serving, full price") << ShopCase{
+            .window = "frmStore",
+            .item = "Label2",
+            .funds = "200",
+            .given = {{"FOOD", "2"}},
+            .message = "Because you don't have a fridge, most of your food has perished.",
+            .fundsAfter = "72",
+            .stored = {{"FOOD", "3"}},
+            .fundsWritten = "72.05",
+            .foodShown = "3"};
+        QTest::newRow("groceries too dear") << ShopCase{.window = "frmStore",
+                                                        .item = "Label2",
+                                                        .funds = "127",
+                                                        .given = {{"Fridge", "Yes"}},
+                                                        .message = Poor};
         QTest::newRow("magazine") << ShopCase{.window = "frmStore",
                                               .item = "Label3",
                                               .funds = "10",
@@ -146,14 +166,15 @@ private slots:
                         .fundsWritten = "6.05",
                         .happinessShown = "3",
                         .cheered = true};
-        QTest::newRow("lollies with exactly their price") << ShopCase{.window = "frmStore",
-                                                                      .item = "Label6",
-                                                                      .funds = "2",
-                                                                      .message = "MMM Yum!",
-                                                                      .fundsAfter = "0",
-                                                                      .stored = {{"Happiness", "41"}, {"Score", "12"}},
-                                                                      .happinessShown = "41",
-                                                                      .cheered = true};
+        QTest::newRow("lollies with exactly their price")
+            << ShopCase{.window = "frmStore",
+                        .item = "Label6",
+                        .funds = "2",
+                        .message = "MMM Yum!",
+                        .fundsAfter = "0",
+                        .stored = {{"Happiness", "41"}, {"Score", "12"}},
+                        .happinessShown = "41",
+                        .cheered = true};
         QTest::newRow("lollies too dear")
             << ShopCase{.window = "frmStore", .item = "Label6", .funds = "1", .message = Poor};
 
@@ -256,7 +277,8 @@ private slots:
             expected.insert(QLatin1String(key), QLatin1String(value));
         QCOMPARE(statistics(), expected);
         QCOMPARE(g.lblTime->text(), QStringLiteral("0"));
-        QCOMPARE(g.lblHappiness->text(), c.happinessShown ? QLatin1String(c.happinessShown) : happiness);
+        QCOMPARE(g.lblHappiness->text(),
+                 c.happinessShown ? QLatin1String(c.happinessShown) : happiness);
         QCOMPARE(g.lblFood->text(), QLatin1String(c.foodShown ? c.foodShown : "2"));
         QCOMPARE(g.lblStatus->text(), QLatin1String(c.cheered ? "Good" : "Unhappy"));
         QCOMPARE(g.tmrUnhappy->isEnabled(), !c.cheered);
@@ -277,7 +299,8 @@ private slots:
                 QVERIFY(!label->inherits("ClickLabel"));
                 f.click(QLatin1String(window), QLatin1String(price));
             }
-            QVERIFY(!f.control<QLabel>(QLatin1String(window), QStringLiteral("Label2"))->font().bold());
+            QVERIFY(
+                !f.control<QLabel>(QLatin1String(window), QStringLiteral("Label2"))->font().bold());
         }
         QCOMPARE(f.dialogs().texts(), QStringList{});
         QCOMPARE(f.game().lblFunds->text(), QStringLiteral("9999"));
@@ -290,7 +313,9 @@ private slots:
         GameFixture f;
         f.open(QStringLiteral("frmCircus"));
         const auto colour = [&f](int n) {
-            return f.control<CircusLight>(QStringLiteral("frmCircus"), QStringLiteral("Shape%1").arg(n))->fill();
+            return f
+                .control<CircusLight>(QStringLiteral("frmCircus"), QStringLiteral("Shape%1").arg(n))
+                ->fill();
         };
         QCOMPARE(colour(1), QColor(62, 139, 244));
         QCOMPARE(colour(6), QColor(62, 139, 244));

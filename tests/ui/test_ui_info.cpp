@@ -34,23 +34,11 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("score");
-        QTest::newRow("about") << "frmAbout"
-                               << "mnuAbout"
-                               << " About Pimbleton"
-                               << "20";
-        QTest::newRow("help") << "frmHelp"
-                              << "mnuHelp"
-                              << " Pimble Help..."
-                              << "20";
+        QTest::newRow("about") << "frmAbout" << "mnuAbout" << " About Pimbleton" << "20";
+        QTest::newRow("help") << "frmHelp" << "mnuHelp" << " Pimble Help..." << "20";
         // The website entry is worth 2 points every time it is chosen.
-        QTest::newRow("website") << "frmWeb"
-                                 << "mnuWeb"
-                                 << " The Pimbleton developers"
-                                 << "24";
-        QTest::newRow("makers") << "frmMaker"
-                                << "Label15"
-                                << " The Pimbleton developers"
-                                << "20";
+        QTest::newRow("website") << "frmWeb" << "mnuWeb" << " The Pimbleton developers" << "24";
+        QTest::newRow("makers") << "frmMaker" << "Label15" << " The Pimbleton developers" << "20";
     }
 
     // Each window opens from the main window, exists once, and Return shows the main window.

@@ -17,7 +17,10 @@ class TestOptions : public QObject {
     QString title() { return f->text(Options, QStringLiteral("Text1")); }
 
 private slots:
-    void init() { f = std::make_unique<GameFixture>(); }
+    void init()
+    {
+        f = std::make_unique<GameFixture>();
+    }
     void cleanup() { f.reset(); }
 
     // The title box shows the stored title as it is stored, leading blank included, or else
@@ -27,18 +30,10 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("nothing stored") << "<none>"
-                                        << ""
-                                        << " Pimbleton";
-        QTest::newRow("renamed meanwhile") << "<none>"
-                                           << " Bob's Pimble"
-                                           << " Bob's Pimble";
-        QTest::newRow("stored title") << " Sam's Pimble"
-                                      << ""
-                                      << " Sam's Pimble";
-        QTest::newRow("stored title wins") << " Sam's Pimble"
-                                           << " Other"
-                                           << " Sam's Pimble";
+        QTest::newRow("nothing stored") << "<none>" << "" << " Pimbleton";
+        QTest::newRow("renamed meanwhile") << "<none>" << " Bob's Pimble" << " Bob's Pimble";
+        QTest::newRow("stored title") << " Sam's Pimble" << "" << " Sam's Pimble";
+        QTest::newRow("stored title wins") << " Sam's Pimble" << " Other" << " Sam's Pimble";
     }
 
     void loadShowsTheTitle()
@@ -63,18 +58,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a name") << "Sam's Pimble"
-                                << " Sam's Pimble"
+        QTest::newRow("a name") << "Sam's Pimble" << " Sam's Pimble"
                                 << "The main window now reads... 'Sam's Pimble'.";
-        QTest::newRow("empty") << ""
-                               << " "
-                               << "The main window now reads... ''.";
-        QTest::newRow("unchanged stored title") << " Pimbleton"
-                                                << "  Pimbleton"
+        QTest::newRow("empty") << "" << " " << "The main window now reads... ''.";
+        QTest::newRow("unchanged stored title") << " Pimbleton" << "  Pimbleton"
                                                 << "The main window now reads... ' Pimbleton'.";
-        QTest::newRow("blanks kept") << "  Pim  "
-                                     << "   Pim  "
-                                     << "The main window now reads... '  Pim  '.";
+        QTest::newRow("blanks kept") << "  Pim  " << "   Pim  " << "The main window now reads... '  Pim  '.";
     }
 
     void saveRenamesTheMainWindow()
@@ -125,8 +114,7 @@ private slots:
         QVERIFY(centre != QPoint(0, 0));
         const QPoint at = main->positionTwips();
         QVERIFY2(std::abs(at.x() - centre.x()) < 15 && std::abs(at.y() - centre.y()) < 15,
-                 qPrintable(
-                     QStringLiteral("at %1,%2, centre %3,%4").arg(at.x()).arg(at.y()).arg(centre.x()).arg(centre.y())));
+                 qPrintable(QStringLiteral("at %1,%2, centre %3,%4").arg(at.x()).arg(at.y()).arg(centre.x()).arg(centre.y())));
         QCOMPARE(f->dialogs().texts(), QStringList{QStringLiteral("The main window has been reset to Center Screen.")});
         QCOMPARE(f->dialogs().messages.last().style, 64);
     }
