@@ -332,8 +332,6 @@ void GameState::RentFallsDue()
     const double rent = toNumber(s.get(QStringLiteral("Rent"), QStringLiteral("240")));
     const double owing = toNumber(s.get(QStringLiteral("RentAmt"), QStringLiteral("0")));
     if (owing > 0) {
-        s.message(QStringLiteral("You have not paid your rent so you have been kicked out of your home."),
-                  Dialogs::Critical);
         gameOver(Ending::Eviction);
         return;
     }
@@ -345,10 +343,8 @@ void GameState::RentFallsDue()
 
 void GameState::CheckLoanLimit()
 {
-    if (s.number(QStringLiteral("LoanPayment"), QStringLiteral("0")) > 10000) {
-        s.message(QStringLiteral("You have not finalised your loan so the bank has taken everything you own."));
+    if (s.number(QStringLiteral("LoanPayment"), QStringLiteral("0")) > 10000)
         gameOver(Ending::Seizure);
-    }
 }
 
 // Actions --------------------------------------------------------------------------------------
@@ -422,19 +418,25 @@ void GameState::gameOver(Ending how)
         return;
     over_ = true;
     stop();
-    auto deleteGame = [this] {
-        // Nothing of the ended game may be written again until a new game starts.
-        s.store().DeleteSetting(Statistics);
-        s.store().setSealed(Statistics, true);
-    };
-    if (how == Ending::Seizure) {
-        emit closeRequested();
-        deleteGame();
-    } else {
-        deleteGame();
-        emit closeRequested();
-    }
-    if (how == Ending::Neglect)
-        s.windows().close(QStringLiteral("frmWork"));
+    // The ended game leaves the disk before the player hears of it: a crash or a kill from
+    // here on cannot bring it back.
+    discardGame(s.store());
+    if (how == Ending::Eviction)
+        s.message(QStringLiteral("You have not paid your rent so you have been kicked out of your home."),
+                  Dialogs::Critical);
+    else if (how == Ending::Seizure)
+        s.message(QStringLiteral("You have not finalised your loan so the bank has taken everything you own."));
+    // The main window goes, and every other window of the ended game with it: none of them
+    // may act in the next game.
+    emit closeRequested();
+    s.windows().closeAllBut({});
     s.windows().open(QStringLiteral("frmEnd"));
+}
+
+void discardGame(Store& store)
+{
+    store.DeleteSetting(QStringLiteral("Statistics"));
+    // Nothing of the ended game may be written again until a new game starts.
+    store.setSealed(QStringLiteral("Statistics"), true);
+    store.flush();
 }

@@ -6,6 +6,11 @@
 #include <QObject>
 
 class Services;
+class Store;
+
+// Deletes the finished game from the store and writes the store at once; nothing more of
+// that game is written.
+void discardGame(Store& store);
 
 // The state and rules of a running game: the main window's status fields, its timers, and
 // what happens when they change or tick. No widgets here; frmMain shows it.
@@ -66,8 +71,7 @@ public:
     void RentFallsDue();
     void CheckLoanLimit();
 
-    // The ways a game ends; they differ in the message, the order of deleting the game and
-    // closing the main window, and whether the Town Centre closes too.
+    // The ways a game ends; eviction and seizure tell the player why first.
     enum class Ending { Neglect, Eviction, Seizure, NegativeCash };
     void gameOver(Ending how);
     bool isOver() const { return over_; }

@@ -11,7 +11,7 @@ GameWindow::GameWindow(Services& services, const QString& caption, int clientWid
                        QWidget* parent)
     : QWidget(parent, Qt::Window), s(services)
 {
-    setWindowTitle(caption);
+    setCaption(caption);
     setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
 }
 
@@ -26,6 +26,15 @@ void GameWindow::returnTo(const QString& windowName)
     // The other window comes first, so that the run never looks as if its last window closed.
     s.windows().open(windowName);
     close();
+}
+
+void GameWindow::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    // Qt shows a doubled marker as one literal marker.
+    QString escaped = caption;
+    escaped.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(escaped);
 }
 
 void GameWindow::placeOnScreen()

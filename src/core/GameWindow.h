@@ -20,6 +20,11 @@ public:
     // Where the window first appears: centred on the screen.
     virtual void placeOnScreen();
 
+    // The caption, shown exactly as written: "[*]" is text like any other, not the
+    // desktop's modified-marker.
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+
 protected:
     // Closes this window and shows the named one (opening it if needed).
     void returnTo(const QString& windowName);
@@ -38,4 +43,5 @@ protected:
 
 private:
     QAbstractButton* defaultButton_ = nullptr;
+    QString caption_;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 QString numberText(double value)
 {
@@ -69,10 +70,26 @@ double toNumber(const QString& text)
 
 std::optional<double> parseTypedNumber(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)\\z"));
-    if (!form.match(text).hasMatch())
+    static const QRegularExpression form(QStringLiteral("^([+-]?)0*([0-9]*)(?:\\.([0-9]*?)0*)?\\z"));
+    const QRegularExpressionMatch m = form.match(text);
+    // At least one digit, before or after the point.
+    if (!m.hasMatch() || !text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
         return std::nullopt;
-    return parseNumber(text);
+    // Leading zeros and trailing decimal zeros say nothing: what is left is the number.
+    const QString whole = m.captured(2);
+    const QString fraction = m.captured(3);
+    const bool negative = m.captured(1) == QLatin1String("-");
+    // More whole digits than any double holds: larger than every amount of the game.
+    if (whole.size() > 309)
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    // A fraction beyond 400 places cannot change the value of a double.
+    const QString digits = (whole.isEmpty() ? QStringLiteral("0") : whole) + u'.' + fraction.left(400) + u'0';
+    bool ok = false;
+    double value = digits.toLatin1().toDouble(&ok);
+    // Out of a double's range: too large with whole digits, too small without.
+    if (!ok || !std::isfinite(value))
+        value = whole.isEmpty() ? 0.0 : std::numeric_limits<double>::infinity();
+    return negative ? -value : value;
 }
 
 double Int(double value)

@@ -26,7 +26,9 @@ std::optional<double> parseNumber(const QString& text);
 double toNumber(const QString& text);
 
 // A number the player typed: only an optional sign, ASCII digits and at most one decimal
-// point, with at least one digit, and a number parseNumber takes. Anything else is refused.
+// point, with at least one digit. Anything else is refused. Unlike a stored number it may
+// be of any length: "0000000000000000000000000100" is 100, and a number with more digits
+// than a double holds reads as infinity (larger than any amount of the game).
 std::optional<double> parseTypedNumber(const QString& text);
 
 // The game's Int: rounds toward minus infinity, Int(-0.5) = -1.

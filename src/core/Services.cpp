@@ -15,7 +15,7 @@ std::unique_ptr<Services> Services::makeReal()
     p.scheduler = std::make_unique<RealScheduler>();
     p.dialogs = std::make_unique<QtDialogs>(*p.scheduler);
     p.random = std::make_unique<ClockRandom>();
-    p.instance = std::make_unique<SingleInstance>();
+    p.instance = std::make_unique<SingleInstance>(SingleInstance::pathBeside(p.store->path()));
     Store* store = p.store.get();
     SingleInstance* instance = p.instance.get();
     p.ending = std::make_unique<ProcessEnding>([store, instance] {

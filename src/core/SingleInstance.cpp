@@ -2,16 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 SingleInstance::SingleInstance(QString lockPath) : path_(std::move(lockPath)) {}
 
-QString SingleInstance::defaultPath()
+QString SingleInstance::pathBeside(const QString& storePath)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir + QStringLiteral("/pimbleton.lock");
+    // Not the store's own writing lock (its name plus ".lock"): that one comes and goes with
+    // every write.
+    const QFileInfo store(storePath);
+    return store.absolutePath() + u'/' + store.completeBaseName() + QStringLiteral(".lock");
 }
 
 bool SingleInstance::acquire()

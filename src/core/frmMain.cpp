@@ -311,7 +311,7 @@ void frmMain::load()
         return;
     }
     game_->readMode();
-    setWindowTitle(s.store().GetSetting(Startup, QStringLiteral("Title"), QStringLiteral(" Pimbleton")));
+    setCaption(s.store().GetSetting(Startup, QStringLiteral("Title"), QStringLiteral(" Pimbleton")));
     const QPoint centre = centredTwips();
     setPositionTwips(toNumber(s.store().GetSetting(Startup, QStringLiteral("Left"), double(centre.x()))),
                      toNumber(s.store().GetSetting(Startup, QStringLiteral("Top"), double(centre.y()))));
@@ -363,4 +363,7 @@ void frmMain::onClose()
 {
     storePosition();
     game_->stop();
+    // The main window lives for the whole run: the game's other windows go with it, and
+    // once none is left the run ends (GameApp::runEnded thanks the player).
+    s.windows().closeAllBut({QStringLiteral("frmMain")});
 }

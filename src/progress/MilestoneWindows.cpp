@@ -214,10 +214,9 @@ frmReset::frmReset(Services& services) : GameWindow(services, QStringLiteral(" R
     setDefaultButton(no);
     no->setFocus();
     connect(yes, &QPushButton::clicked, this, [this] {
+        // The game is gone from the disk before the player is told so.
+        discardGame(s.store());
         s.message(QStringLiteral("Pimble will now end...when you open Pimble again it will be reset."));
-        s.store().DeleteSetting(QStringLiteral("Statistics"));
-        // Nothing of this game may be written back on the way out.
-        s.store().setSealed(QStringLiteral("Statistics"), true);
         s.ending().endNow();
     });
     connect(no, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmMain")); });

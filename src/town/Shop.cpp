@@ -14,7 +14,12 @@ using E = ShopEffect;
 
 constexpr std::array computer{E{E::Add, "Score", 248}, E{E::Set, "Computer", 0, "Yes"}};
 constexpr std::array fridge{E{E::Add, "Score", 38}, E{E::Set, "Fridge", 0, "Yes"}};
-constexpr std::array washer{E{E::Set, "Washer", 0, "Yes"}, E{E::Set, "Happiness", 0, "100"}, E{E::Add, "Score", 67},
+// Like every purchase that makes Pimble happier, the washing machine also ends his sulking.
+constexpr std::array washer{E{E::Set, "Washer", 0, "Yes"},
+                            E{E::Set, "Happiness", 0, "100"},
+                            E{E::StopSulking},
+                            E{E::CheerUp},
+                            E{E::Add, "Score", 67},
                             E{E::ShowHappiness}};
 
 const ShopItem electric[] = {

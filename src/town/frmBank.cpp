@@ -219,12 +219,15 @@ void frmBank::loanInformation()
               QStringLiteral(". Interest is calculated when you sleep."));
 }
 
-std::optional<QString> frmBank::askAmount(const QString& prompt, const QString& title, const QString& defaultText)
+std::optional<frmBank::TypedAmount> frmBank::askAmount(const QString& prompt, const QString& title,
+                                                       const QString& defaultText)
 {
     const std::optional<QString> typed = s.dialogs().input(prompt, title, defaultText);
     if (!typed)
         return std::nullopt; // cancelled: nothing happens
-    if (!parseTypedNumber(*typed)) {
+    // Any length: an amount beyond the funds is told so by the payment itself.
+    const std::optional<double> amount = parseTypedNumber(*typed);
+    if (!amount) {
         s.message(QStringLiteral("Please type the amount as a number of dollars, such as %1, using only the digits "
                                  "0 to 9 and at most one decimal point.")
                       .arg(defaultText),
@@ -238,7 +241,7 @@ std::optional<QString> frmBank::askAmount(const QString& prompt, const QString& 
                   Dialogs::Exclamation);
         return std::nullopt;
     }
-    return typed;
+    return TypedAmount{*typed, *amount};
 }
 
 void frmBank::payLoan()
@@ -250,12 +253,12 @@ void frmBank::payLoan()
         s.message(QStringLiteral("You do not have any loans at the moment."));
         return;
     }
-    const std::optional<QString> typed = askAmount(QStringLiteral("How much would you like to pay off your loan?"),
-                                                   QStringLiteral("Pay money off loan..."), QStringLiteral("1000"));
+    const std::optional<TypedAmount> typed = askAmount(QStringLiteral("How much would you like to pay off your loan?"),
+                                                       QStringLiteral("Pay money off loan..."), QStringLiteral("1000"));
     if (!typed || !game())
         return;
-    lblPay->setText(*typed);
-    const double amount = toNumber(*typed);
+    lblPay->setText(typed->text);
+    const double amount = typed->value;
     lblAmt->setText(s.get(QStringLiteral("LoanPayment"), QStringLiteral("0")));
     const double owed = toNumber(lblAmt->text());
     const double funds = g->lblFunds->value();
@@ -294,13 +297,13 @@ void frmBank::payRent()
         s.message(QStringLiteral("You do not owe any rent at the moment!"));
         return;
     }
-    const std::optional<QString> typed =
+    const std::optional<TypedAmount> typed =
         askAmount(QStringLiteral("How much would you like to pay off your rent account?"),
                   QStringLiteral("Pay money into rent account..."), QStringLiteral("100"));
     if (!typed || !game())
         return;
-    lblRentPay->setText(*typed);
-    const double amount = toNumber(*typed);
+    lblRentPay->setText(typed->text);
+    const double amount = typed->value;
     const double funds = g->lblFunds->value();
     if (funds - amount < 0) {
         s.message(QStringLiteral("You do not have that much money!"), Dialogs::Critical);

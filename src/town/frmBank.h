@@ -29,9 +29,13 @@ private:
     void work();
     void interview();
     static const Job& bankJob();
-    // What the player typed into a payment box, as a number of dollars: nothing when the
-    // box was cancelled or the text was refused (the player has been told why).
-    std::optional<QString> askAmount(const QString& prompt, const QString& title, const QString& defaultText);
+    // What the player typed into a payment box, as typed and as a number of dollars: nothing
+    // when the box was cancelled or the text was refused (the player has been told why).
+    struct TypedAmount {
+        QString text;
+        double value;
+    };
+    std::optional<TypedAmount> askAmount(const QString& prompt, const QString& title, const QString& defaultText);
 
     QLabel* Label9;  // the interest rate as read when the bank opened; Borrow uses it
     QLabel* Label20; // rent owing

@@ -82,7 +82,7 @@ Picture* picture(QWidget* parent, const char* name, const char* file, const char
     return p;
 }
 
-QLabel* caption(QWidget* parent, const char* name, const char* text, int left, int top)
+QLabel* placeName(QWidget* parent, const char* name, const char* text, int left, int top)
 {
     auto* l = new QLabel(QLatin1String(text), parent);
     l->setObjectName(QLatin1String(name));
@@ -111,16 +111,16 @@ frmWork::frmWork(Services& services)
     Picture* Image5 = picture(this, "Image5", "house", "House", 4560, 1680);
     Picture* Image4 = picture(this, "Image4", "red-building", "Red building", 240, 2280);
 
-    caption(this, "Label1", "STORE", 810, 1080);
-    caption(this, "Label7", "FACTORY", 2880, 720);
-    caption(this, "Label2", "HOME", 4545, 2160);
-    caption(this, "Label3", "CLEANER", 150, 2760);
-    QLabel* Label6 = caption(this, "Label6", "DISCOUNT\nELECTRIC", 4200, 4200);
+    placeName(this, "Label1", "STORE", 810, 1080);
+    placeName(this, "Label7", "FACTORY", 2880, 720);
+    placeName(this, "Label2", "HOME", 4545, 2160);
+    placeName(this, "Label3", "CLEANER", 150, 2760);
+    QLabel* Label6 = placeName(this, "Label6", "DISCOUNT\nELECTRIC", 4200, 4200);
     Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(Label6, 4200, 4200, 1020, 435);
     fitText(Label6);
-    caption(this, "Label5", "CIRCUS", 300, 4680);
-    caption(this, "Label4", "BANK", 2640, 5400);
+    placeName(this, "Label5", "CIRCUS", 300, 4680);
+    placeName(this, "Label4", "BANK", 2640, 5400);
 
     picture(this, "Image10", "store", "Grocery bag", 840, 600);
     picture(this, "Image9", "computer", "Computer", 4440, 3720);
@@ -135,7 +135,7 @@ frmWork::frmWork(Services& services)
         picture(this, "Image2", "tree", "Tree", 3360, 1920, 300, 255),
         picture(this, "Image3", "tree", "Tree", 3360, 2760, 300, 255),
     };
-    caption(this, "Label8", "LAKE", 2400, 2640)->setStyleSheet(QStringLiteral("color: white;"));
+    placeName(this, "Label8", "LAKE", 2400, 2640)->setStyleSheet(QStringLiteral("color: white;"));
 
     const struct {
         const char* name;

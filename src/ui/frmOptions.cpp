@@ -82,7 +82,7 @@ frmMain* frmOptions::mainWindow() const
 void frmOptions::load()
 {
     frmMain* main = mainWindow();
-    const QString caption = main ? main->windowTitle() : QStringLiteral(" Pimbleton");
+    const QString caption = main ? main->caption() : QStringLiteral(" Pimbleton");
     Text1->setText(s.store().GetSetting(Startup, QStringLiteral("Title"), caption));
     // The player comes here to type a title, not to reset the place by a stray key.
     Text1->setFocus();
@@ -94,7 +94,7 @@ void frmOptions::saveTitle()
     const QString title = QLatin1Char(' ') + typed;
     s.store().SaveSetting(Startup, QStringLiteral("Title"), title);
     if (frmMain* main = mainWindow())
-        main->setWindowTitle(title);
+        main->setCaption(title);
     s.message(QStringLiteral("The main window now reads... '") + typed + QStringLiteral("'."));
 }
 

@@ -39,6 +39,18 @@ private slots:
         SingleInstance next(path);
         QVERIFY(next.acquire());
     }
+
+    // A store's folder that cannot hold a lock (here: a file stands where the folder would
+    // be) does not keep the player out of his game.
+    void aFolderWithoutLocksStillLetsThePlayerPlay()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.path() + QStringLiteral("/Pimbleton"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SingleInstance only(SingleInstance::pathBeside(blocker.fileName() + QStringLiteral("/Pimbleton.conf")));
+        QVERIFY(only.acquire());
+    }
 };
 
 QTEST_GUILESS_MAIN(InstanceTest)

@@ -1,5 +1,8 @@
 #include "GameFixture.h"
 
+#include <QFile>
+#include <QPointer>
+
 // The money side of the main window: rent, interest, the bank's limit, robbery, negative
 // cash, and the completion that the weeks carry on.
 class MoneyTest : public QObject {
@@ -11,6 +14,13 @@ class MoneyTest : public QObject {
         f.game().lblTime->setText(QStringLiteral("0"));
         f.click(QStringLiteral("frmMain"), QStringLiteral("cmdSleep"));
         f.settle();
+    }
+
+    // Whether the store's file on disk holds a game.
+    static bool gameOnDisk(GameFixture& f)
+    {
+        QFile file(f.store().path());
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("[Statistics]");
     }
 
     // Long waits: the pet's needs are switched off, so that only the money side acts.
@@ -71,20 +81,29 @@ private slots:
             QVERIFY(f.store().keys(QStringLiteral("Statistics")).isEmpty());
     }
 
-    // The three endings of the money side differ from the needs': the Town Centre stays.
-    void endingsOfTheMoneySide_data()
+    // Every ending is on the disk before the player hears of it, so that no crash or kill can
+    // bring the ended game back; and it takes the game's other windows with it, so that none
+    // of them can earn, spend or lose in the next game.
+    void endingsAreKeptAtOnceAndCloseTheGame_data()
     {
         QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
         QTest::addColumn<int>("style");
-        QTest::newRow("negative cash") << "cash" << -1;
-        QTest::newRow("eviction") << "rent" << 16;
-        QTest::newRow("seizure") << "loan" << 64;
+        QTest::newRow("neglect") << "hunger" << "" << -1;
+        QTest::newRow("negative cash") << "cash" << "" << -1;
+        QTest::newRow("eviction") << "rent"
+                                  << "You have not paid your rent so you have been kicked out of your home." << 16;
+        QTest::newRow("seizure") << "loan"
+                                 << "You have not finalised your loan so the bank has taken everything you own." << 64;
     }
-    void endingsOfTheMoneySide()
+    void endingsAreKeptAtOnceAndCloseTheGame()
     {
         QFETCH(QString, how);
+        QFETCH(QString, message);
         QFETCH(int, style);
         GameFixture f;
+        f.set(QStringLiteral("Job"), QStringLiteral("BANK"));
+        f.set(QStringLiteral("Computer"), QStringLiteral("Yes"));
         if (how == QLatin1String("rent")) {
             f.set(QStringLiteral("RentDays"), QStringLiteral("1"));
             f.set(QStringLiteral("RentAmt"), QStringLiteral("20"));
@@ -92,23 +111,52 @@ private slots:
             f.set(QStringLiteral("LoanPayment"), QStringLiteral("20000"));
         }
         f.startGame();
-        // Another window of the game is open meanwhile.
-        f.open(QStringLiteral("frmRob"));
-        if (how == QLatin1String("cash"))
+        // Windows of the game are open meanwhile, the bank among them.
+        const QStringList others = {"frmWork", "frmBank", "frmHome", "frmStore", "frmCircus", "frmStatistics",
+                                    "frmInfo", "frmPlay", "frmTalk", "frmRob", "frmOptions", "frmHelp", "frmReset"};
+        for (const QString& name : others)
+            QVERIFY2(f.open(name), qPrintable(name));
+        const QPointer<QWidget> bank = f.window(QStringLiteral("frmBank"));
+        f.store().flush();
+        QVERIFY(gameOnDisk(f));
+        QStringList toldWithGameOnDisk;
+        f.dialogs().whileOpen = [&] {
+            if (gameOnDisk(f))
+                toldWithGameOnDisk << f.dialogs().last();
+        };
+
+        if (how == QLatin1String("hunger")) {
+            f.game().tmrFoodEX->setEnabled(true);
+            f.advance(50000);
+        } else if (how == QLatin1String("cash")) {
             f.game().lblFunds->setText(QStringLiteral("-0.5"));
-        else
-            night(f);
-        f.settle();
-        QVERIFY(f.isOpen("frmEnd"));
-        QVERIFY(f.isOpen("frmRob"));
-        QVERIFY(!f.services().game());
-        QCOMPARE(f.dialogs().messages.size(), style < 0 ? 0 : 1);
+        } else {
+            f.game().lblTime->setText(QStringLiteral("0"));
+            f.click(QStringLiteral("frmMain"), QStringLiteral("cmdSleep"));
+        }
+        // Before the event loop turns once more: the file holds no game any longer.
+        QVERIFY(!gameOnDisk(f));
+        QVERIFY(toldWithGameOnDisk.isEmpty());
+        QCOMPARE(f.dialogs().texts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (style > 0)
             QCOMPARE(f.dialogs().messages.last().style, style);
-        QVERIFY(f.store().keys(QStringLiteral("Statistics")).isEmpty());
-        // Nothing left open can write into the next game.
-        f.click(QStringLiteral("frmRob"), QStringLiteral("Command1"));
-        QVERIFY(f.store().keys(QStringLiteral("Statistics")).isEmpty());
+        f.settle();
+        QCOMPARE(f.services().windows().openNames(), QStringList{QStringLiteral("frmEnd")});
+        QVERIFY(!bank);
+        QVERIFY(!f.services().game());
+        QCOMPARE(f.ending().count, 0);
+
+        // A restart is a new game that nothing of the old one reaches.
+        f.click(QStringLiteral("frmEnd"), QStringLiteral("Command2"));
+        f.settle();
+        f.click(QStringLiteral("frmSplash"), QStringLiteral("Label7"));
+        f.settle();
+        f.advance(1000);
+        QCOMPARE(f.stat(QStringLiteral("Funds")), QStringLiteral("0"));
+        QCOMPARE(f.stat(QStringLiteral("WrkTme")), QStringLiteral("<none>"));
+        QCOMPARE(f.stat(QStringLiteral("Job")), QStringLiteral("<none>"));
+        QCOMPARE(f.text(QStringLiteral("frmMain"), QStringLiteral("Label6")), QStringLiteral("UNEMPLOYED"));
+        QCOMPARE(f.services().windows().openNames(), QStringList{QStringLiteral("frmMain")});
     }
 
     // Funds are kept whole: a fraction is cut off; anything negative ends the game.

@@ -82,7 +82,6 @@ private slots:
         QTest::newRow("comma") << "12,5" << false;
         QTest::newRow("blanks") << " 12 " << false;
         QTest::newRow("hex") << "0x10" << false;
-        QTest::newRow("thousand digits") << QString(1000, QLatin1Char('9')) << false;
         QTest::newRow("arabic-indic digits") << QString::fromUtf8("\u0661\u0662") << false;
         QTest::newRow("lone point") << "." << false;
         QTest::newRow("lone sign") << "-" << false;
@@ -93,6 +92,31 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, accepted);
         QCOMPARE(parseTypedNumber(text).has_value(), accepted);
+    }
+
+    // A typed amount is the number its digits spell, whatever its length.
+    void readsTypedAmountsOfAnyLength_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        const double infinity = std::numeric_limits<double>::infinity();
+        QTest::newRow("leading zeros") << "0000000000000000000000000100" << 100.0;
+        QTest::newRow("trailing decimal zeros") << QStringLiteral("12.5") + QString(40, QLatin1Char('0')) << 12.5;
+        QTest::newRow("zero") << "000" << 0.0;
+        QTest::newRow("point and zeros") << "0.000" << 0.0;
+        QTest::newRow("1e18 written out") << "1000000000000000000" << 1e18;
+        QTest::newRow("400 digits") << QLatin1Char('1') + QString(399, QLatin1Char('0')) << infinity;
+        QTest::newRow("309 digits, just beyond a double") << QLatin1Char('2') + QString(308, QLatin1Char('0')) << infinity;
+        QTest::newRow("minus a thousand nines") << QLatin1Char('-') + QString(1000, QLatin1Char('9')) << -infinity;
+        QTest::newRow("a cent after 400 zeros") << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QLatin1Char('1') << 0.0;
+    }
+    void readsTypedAmountsOfAnyLength()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const std::optional<double> typed = parseTypedNumber(text);
+        QVERIFY(typed.has_value());
+        QCOMPARE(*typed, value);
     }
 
     void intRoundsDown()

@@ -136,7 +136,7 @@ private slots:
     void refusesASecondCopy()
     {
         GameFixture f;
-        SingleInstance other(f.folder() + QStringLiteral("/run/pimbleton.lock"));
+        SingleInstance other(SingleInstance::pathBeside(f.store().path()));
         QVERIFY(other.acquire());
         f.startGame();
         QCOMPARE(f.dialogs().messages.size(), 1);
@@ -177,6 +177,25 @@ private slots:
         QVERIFY(f.services().instance().acquire());
     }
 
+    // The main window lives for the whole run: its close box takes the game's other windows
+    // with it and ends the run, with one thank-you.
+    void closingTheMainWindowClosesTheOthers()
+    {
+        GameFixture f;
+        f.set(QStringLiteral("Computer"), QStringLiteral("Yes"));
+        frmMain* main = f.startGame();
+        for (const char* name : {"frmWork", "frmBank", "frmStatistics", "frmPlay", "frmTalk", "frmOptions", "frmHelp"})
+            QVERIFY2(f.open(QLatin1String(name)), name);
+        main->move(150, 90);
+        const QString left = QString::number(main->frameGeometry().x() * 15);
+        main->close();
+        f.settle();
+        QVERIFY(f.services().windows().openNames().isEmpty());
+        QCOMPARE(f.startup("Left"), left);
+        QCOMPARE(f.dialogs().texts(), QStringList{QStringLiteral("Thankyou for using Pimbleton!")});
+        QCOMPARE(f.ending().count, 1);
+    }
+
     void startsWhereItWasLeft()
     {
         GameFixture f;
@@ -184,7 +203,7 @@ private slots:
         f.setStartup(QStringLiteral("Top"), QStringLiteral("-3000"));
         f.setStartup(QStringLiteral("Title"), QStringLiteral(" Bob's pet"));
         frmMain* main = f.startGame();
-        QCOMPARE(main->windowTitle(), QStringLiteral(" Bob's pet"));
+        QCOMPARE(main->caption(), QStringLiteral(" Bob's pet"));
         QCOMPARE(main->pos(), QPoint(100, -200));
     }
 

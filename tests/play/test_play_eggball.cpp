@@ -197,20 +197,6 @@ private slots:
         QVERIFY(f->isOpen(QStringLiteral("frmPlay")));
         QCOMPARE(text("lblDistance"), QStringLiteral("0"));
     }
-
-    // After a game over there is no main window to go back to: Return only closes.
-    void returnAfterAGameOverOnlyCloses()
-    {
-        f->startGame();
-        QVERIFY(f->open(QStringLiteral("frmPlay")));
-        f->game().gameOver(GameState::Ending::Neglect);
-        f->settle();
-        QVERIFY(!f->isOpen(QStringLiteral("frmMain")));
-        f->click(QStringLiteral("frmPlay"), QStringLiteral("Command6"));
-        f->settle();
-        QVERIFY(!f->isOpen(QStringLiteral("frmPlay")));
-        QVERIFY(!f->isOpen(QStringLiteral("frmMain")));
-    }
 };
 
 QTEST_MAIN(TestEggBall)

@@ -2,6 +2,7 @@
 
 #include "core/Twips.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -107,6 +108,7 @@ private slots:
     }
 
     // Reset: Yes deletes the game and ends at once; No (the default button) changes nothing.
+    // The game is gone from the disk before the player is told so.
     void resetYes()
     {
         GameFixture f;
@@ -114,7 +116,16 @@ private slots:
         f.startGame();
         f.click(QStringLiteral("frmMain"), QStringLiteral("mnuReset"));
         QVERIFY(f.isOpen("frmReset"));
+        f.store().flush();
+        const auto gameOnDisk = [&f] {
+            QFile file(f.store().path());
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("[Statistics]");
+        };
+        QVERIFY(gameOnDisk());
+        bool toldWithGameOnDisk = false;
+        f.dialogs().whileOpen = [&] { toldWithGameOnDisk = toldWithGameOnDisk || gameOnDisk(); };
         f.click(QStringLiteral("frmReset"), QStringLiteral("Command1"));
+        QVERIFY(!toldWithGameOnDisk);
         QCOMPARE(f.dialogs().last(), QStringLiteral("Pimble will now end...when you open Pimble again it will be reset."));
         QCOMPARE(f.ending().count, 1);
         QVERIFY(f.store().keys(QStringLiteral("Statistics")).isEmpty());

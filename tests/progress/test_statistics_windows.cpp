@@ -154,27 +154,6 @@ private slots:
         f.click(QStringLiteral("frmMain"), entry);
         QVERIFY(f.isOpen(window));
     }
-
-    // After a game over the pages stay readable; Return closes them without starting a game.
-    void afterTheGameEnded()
-    {
-        GameFixture f;
-        f.set(QStringLiteral("Loans"), QStringLiteral("2"));
-        f.startGame();
-        f.open(Statistics);
-        f.open(Info);
-        f.game().lblFunds->setText(QStringLiteral("-5"));
-        f.settle();
-        QVERIFY(!f.services().game());
-        f.advance(500);
-        QCOMPARE(f.text(Statistics, QStringLiteral("Label13")), QStringLiteral("0"));
-        f.click(Statistics, QStringLiteral("Command1"));
-        f.click(Info, QStringLiteral("Command1"));
-        f.settle();
-        QVERIFY(!f.isOpen(Statistics));
-        QVERIFY(!f.isOpen(Info));
-        QVERIFY(!f.isOpen(QStringLiteral("frmMain")));
-    }
 };
 
 QTEST_MAIN(StatisticsWindowsTest)

@@ -27,7 +27,7 @@ GameFixture::GameFixture()
     p.dialogs = std::move(dialogs);
     p.random = std::move(random);
     p.ending = std::move(ending);
-    p.instance = std::make_unique<SingleInstance>(dir_.path() + QStringLiteral("/run/pimbleton.lock"));
+    p.instance = std::make_unique<SingleInstance>(SingleInstance::pathBeside(p.store->path()));
     services_ = std::make_unique<Services>(std::move(p));
     app_ = std::make_unique<GameApp>(*services_);
 }

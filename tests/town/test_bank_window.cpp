@@ -317,7 +317,6 @@ private slots:
             {"vulgar fraction", "\u00bd", false},
             {"arabic-indic digits", "\u0661\u0662", false},
             {"fullwidth digits", "\uff11\uff12", false},
-            {"a thousand digits", nullptr, false},
             {"minus five", "-5", true},
             {"minus a cent", "-0.01", true},
             {"minus zero", "-0", true},
@@ -326,7 +325,7 @@ private slots:
         for (const char* box : {"Label16", "Label19"}) {
             QTest::addRow("%s: cancelled", box) << box << true << QString() << false;
             for (const auto& a : amounts) {
-                const QString typed = a.typed ? QString::fromUtf8(a.typed) : QString(1000, QLatin1Char('9'));
+                const QString typed = QString::fromUtf8(a.typed);
                 QTest::addRow("%s: %s", box, a.row) << box << false << typed << a.negative;
             }
         }
@@ -363,6 +362,60 @@ private slots:
         f.dialogs().answer(QStringLiteral("100"));
         f.click(Bank, box);
         QCOMPARE(f.stat(QStringLiteral("Funds")), QStringLiteral("400"));
+    }
+
+    // A plain amount is read whatever its length: leading zeros and trailing decimal zeros
+    // are the number they spell, and an amount beyond the funds, however large, is told so.
+    void longAmounts_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("funds");
+        const QString loanPaid = QStringLiteral("You now have $900 left to pay off");
+        const QString rentPaid = QStringLiteral("You now have $140 owing in your rent account.");
+        const struct {
+            const char* row;
+            QString typed;
+            bool pays100;
+        } amounts[] = {
+            {"15 nines, just below the largest stored number", QStringLiteral("999999999999999"), false},
+            {"1e15 written out", QStringLiteral("1000000000000000"), false},
+            {"1e18 written out", QStringLiteral("1000000000000000000"), false},
+            {"24 digits", QString(24, QLatin1Char('9')), false},
+            {"25 digits", QString(25, QLatin1Char('9')), false},
+            {"400 digits", QLatin1Char('1') + QString(399, QLatin1Char('0')), false},
+            {"a thousand nines", QString(1000, QLatin1Char('9')), false},
+            {"a huge amount with cents", QString(30, QLatin1Char('7')) + QStringLiteral(".25"), false},
+            {"100 with 25 leading zeros", QStringLiteral("0000000000000000000000000100"), true},
+            {"100 with 400 leading zeros", QString(400, QLatin1Char('0')) + QStringLiteral("100"), true},
+            {"100 with 30 decimal zeros", QStringLiteral("100.") + QString(30, QLatin1Char('0')), true},
+            {"100 with a plus and zeros", QStringLiteral("+000100.000"), true},
+        };
+        for (const char* box : {"Label16", "Label19"}) {
+            const bool loan = QLatin1String(box) == QLatin1String("Label16");
+            for (const auto& a : amounts)
+                QTest::addRow("%s: %s", box, a.row)
+                    << box << a.typed << (a.pays100 ? (loan ? loanPaid : rentPaid) : NotEnough)
+                    << QString::fromLatin1(a.pays100 ? "400" : "500");
+        }
+    }
+    void longAmounts()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, funds);
+        GameFixture f;
+        openBank(f, QStringLiteral("Funds=500;Loans=1;LoanPayment=1000;RentAmt=240;Score=6;BankAmt=300"));
+        const QStringList before = bankState(f);
+        f.dialogs().answer(typed);
+        f.click(Bank, box);
+        QCOMPARE(f.dialogs().texts(), QStringList{message});
+        QCOMPARE(f.dialogs().messages[0].style, message == NotEnough ? 16 : 64);
+        QCOMPARE(f.game().lblFunds->text(), funds);
+        if (message == NotEnough)
+            QCOMPARE(bankState(f), before);
     }
 
     // The bank job's buttons: enabled by the stored job when the bank opens, and a shift shows
@@ -420,24 +473,6 @@ private slots:
         f.settle();
         QVERIFY(!f.isOpen(Bank));
         QVERIFY(f.isOpen(QStringLiteral("frmWork")));
-    }
-
-    // Once the game has ended while the bank stayed open, its services do nothing.
-    void nothingHappensAfterTheGameEnded()
-    {
-        GameFixture f;
-        openBank(f, QStringLiteral("Funds=500;Loans=1;LoanPayment=1000;RentAmt=240;BankAmt=300;Job=BANK"));
-        f.game().lblFunds->setText(QStringLiteral("-5"));
-        f.settle();
-        QVERIFY(!f.services().game());
-        QVERIFY(f.isOpen(Bank));
-        f.dialogs().clear();
-        for (const char* control : {"Label2", "Label3", "Label7", "Label16", "Label19", "cmdWork"})
-            f.click(Bank, control);
-        QVERIFY(f.dialogs().messages.isEmpty());
-        QVERIFY(f.dialogs().inputs.isEmpty());
-        QVERIFY(f.store().keys(QStringLiteral("Statistics")).isEmpty());
-        f.advance(1000);
     }
 };
 

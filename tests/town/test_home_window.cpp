@@ -199,25 +199,6 @@ private slots:
         f.click(QStringLiteral("frmMain"), QStringLiteral("mnuHome"));
         QVERIFY(f.isOpen(Home));
     }
-
-    // Once the game has ended while the home stayed open, nothing there changes the store.
-    void nothingHappensAfterTheGameEnded()
-    {
-        GameFixture f;
-        openHome(f, QStringLiteral("Solution=2;HomeServ=2;Cleanliness=10"));
-        f.game().lblFunds->setText(QStringLiteral("-5"));
-        f.settle();
-        QVERIFY(!f.services().game());
-        f.dialogs().clear();
-        for (const char* control : {"Label5", "Label6", "Command3"})
-            f.click(Home, control);
-        QVERIFY(f.dialogs().messages.isEmpty());
-        QVERIFY(f.store().keys(QStringLiteral("Statistics")).isEmpty());
-        f.click(Home, "Command2");
-        f.settle();
-        QVERIFY(!f.isOpen(Home));
-        QVERIFY(!f.isOpen(QStringLiteral("frmMain")));
-    }
 };
 
 QTEST_MAIN(HomeWindowTest)

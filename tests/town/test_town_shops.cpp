@@ -78,7 +78,8 @@ class TownShopsTest : public QObject {
                                                   .funds = "1000",
                                                   .given = {{"Fridge", "Yes"}},
                                                   .message = "You already have a fridge Pimble!"};
-        QTest::newRow("washing machine: happiness to 100 whatever it held") << ShopCase{
+        // An unhappy Pimble made happy by it no longer counts down to the end of the game.
+        QTest::newRow("washing machine: happiness to 100 whatever it held, and cheered up") << ShopCase{
             .window = "frmElectric",
             .item = "Label7",
             .funds = "1000",
@@ -87,7 +88,8 @@ class TownShopsTest : public QObject {
                 "Pimble now has a Washing Machine! Clean clothes make you happy and healthy.",
             .fundsAfter = "101",
             .stored = {{"Washer", "Yes"}, {"Happiness", "100"}, {"Score", "68"}},
-            .happinessShown = "100"};
+            .happinessShown = "100",
+            .cheered = true};
         QTest::newRow("washing machine owned")
             << ShopCase{.window = "frmElectric",
                         .item = "Label7",

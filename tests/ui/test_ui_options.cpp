@@ -3,6 +3,7 @@
 #include "core/frmMain.h"
 
 #include <QLineEdit>
+#include <QWindow>
 
 namespace {
 const QString Options = QStringLiteral("frmOptions");
@@ -15,6 +16,8 @@ class TestOptions : public QObject {
     frmMain* main = nullptr;
 
     QString title() { return f->text(Options, QStringLiteral("Text1")); }
+    // The caption as the desktop shows it.
+    static QString shownTitle(QWidget* w) { return w->windowHandle() ? w->windowHandle()->title() : QString(); }
 
 private slots:
     void init()
@@ -45,7 +48,7 @@ private slots:
             f->setStartup(QStringLiteral("Title"), stored);
         main = f->startGame();
         if (!caption.isEmpty())
-            main->setWindowTitle(caption);
+            main->setCaption(caption);
         f->click(QStringLiteral("frmMain"), QStringLiteral("mnuOptions"));
         QVERIFY(f->isOpen(Options));
         QCOMPARE(f->window(Options)->windowTitle(), QStringLiteral(" Pimbleton Options"));
@@ -64,6 +67,10 @@ private slots:
         QTest::newRow("unchanged stored title") << " Pimbleton" << "  Pimbleton"
                                                 << "The main window now reads... ' Pimbleton'.";
         QTest::newRow("blanks kept") << "  Pim  " << "   Pim  " << "The main window now reads... '  Pim  '.";
+        QTest::newRow("a marker-like [*]") << "My pet [*] x" << " My pet [*] x"
+                                           << "The main window now reads... 'My pet [*] x'.";
+        QTest::newRow("two markers and an ampersand") << "[*][*] Tom & Jerry [*]" << " [*][*] Tom & Jerry [*]"
+                                                      << "The main window now reads... '[*][*] Tom & Jerry [*]'.";
     }
 
     void saveRenamesTheMainWindow()
@@ -76,7 +83,7 @@ private slots:
         f->control<QLineEdit>(Options, QStringLiteral("Text1"))->setText(typed);
         f->click(Options, QStringLiteral("Label7"));
         QCOMPARE(f->startup(QStringLiteral("Title")), stored);
-        QCOMPARE(main->windowTitle(), stored);
+        QCOMPARE(shownTitle(main), stored);
         QCOMPARE(f->dialogs().last(), message);
         QCOMPARE(f->dialogs().messages.last().style, 64);
         QCOMPARE(f->dialogs().messages.size(), 1);
@@ -85,7 +92,11 @@ private slots:
         f->settle();
         f->window(QStringLiteral("frmMain"))->close();
         f->settle();
-        QCOMPARE(f->startGame()->windowTitle(), stored);
+        main = f->startGame();
+        QCOMPARE(shownTitle(main), stored);
+        // The title box offers it again as it was typed.
+        QVERIFY(f->open(Options));
+        QCOMPARE(title(), stored);
     }
 
     // RESET TO CENTER forgets the stored place and centres the main window, whether a place
