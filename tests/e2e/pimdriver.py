@@ -66,12 +66,13 @@ class Game:
         self.processes = []
 
     # -- the game -------------------------------------------------------------------------
-    def start(self, *extra_env):
+    def start(self, env=None):
+        """env: variables that differ for this start only."""
         log = open(os.path.join(self.dir, f"pimbleton-{len(self.processes)}.log"), "w")
         command = [self.executable]
         if self.user:
             command = ["setpriv", f"--reuid={self.user[0]}", f"--regid={self.user[1]}", "--clear-groups"] + command
-        p = subprocess.Popen(command, env=self.env, stdout=log, stderr=subprocess.STDOUT)
+        p = subprocess.Popen(command, env={**self.env, **(env or {})}, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(p)
         return p
 
@@ -125,6 +126,10 @@ class Game:
                 return wid
             time.sleep(0.1)
         raise E2EError(f"no window {caption!r} within {timeout}s; visible: {sorted(set(self.windows().values()))}")
+
+    def menu_height(self, wid, client_height_twips):
+        """How far below the window's top its client area begins (the menu bar), pixels."""
+        return self.geometry(wid)[3] - round(client_height_twips / 15 * self.scale)
 
     def wait_gone(self, caption, timeout=10.0):
         deadline = time.time() + timeout

@@ -1,4 +1,5 @@
 """A first start with an empty store: the splash, a click, the main window, the store."""
+import os
 import time
 
 import pimdriver
@@ -26,6 +27,18 @@ def test():
         assert g.find_window(" Pimbleton") == main
         after = g.read_store()
         assert after["Startup"]["RunValue"] == before["Startup"]["RunValue"], (before, after)
+        # So is a copy that shares the store but not the runtime folder.
+        other_runtime = os.path.join(g.dir, "other-run")
+        os.makedirs(other_runtime, mode=0o700)
+        third = g.start(env={"XDG_RUNTIME_DIR": other_runtime})
+        g.click_splash()
+        box = g.wait_message()
+        assert g.windows()[box] == "Pimbleton"
+        g.key(box, "Return")
+        third.wait(10)
+        assert third.returncode == 0
+        assert g.processes[0].poll() is None, "the first copy ended"
+        assert g.read_store()["Startup"]["RunValue"] == before["Startup"]["RunValue"]
 
 
 if __name__ == "__main__":

@@ -30,10 +30,11 @@ def test():
             lost = stored_time + played - now
             assert lost <= 2.2, f"kill {n}: {lost:.1f}s of play lost ({stored_time} + {played:.1f} -> {now})"
             stored_time = now
-            # A kill in the middle of a write may leave the writer's lock; nothing else may
-            # pile up beside the store.
-            assert leftovers(g) <= {"Pimbleton.conf.lock"}, leftovers(g)
-        # The next copy's writes clear that lock, and a copy that ends normally leaves nothing.
+            # The running copy's lock stays behind a kill, and a kill in the middle of a write
+            # may leave the writer's lock; nothing else may pile up beside the store.
+            assert leftovers(g) <= {"Pimbleton.lock", "Pimbleton.conf.lock"}, leftovers(g)
+        # The next copy takes both locks over at once, and a copy that ends normally leaves
+        # nothing.
         g.start_and_enter()
         g.wait_store(lambda store: int(store.get("Statistics", {}).get("Time", "0")) > stored_time)
         g.processes[-1].send_signal(signal.SIGTERM)
