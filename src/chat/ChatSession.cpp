@@ -17,6 +17,7 @@ ChatSession::ChatSession(Scheduler& scheduler, Random& random, std::unique_ptr<D
     connect(tmrTry2_, &GameTimer::tick, this, &ChatSession::phaseTwo);
     connect(socket_.get(), &DatagramSocket::received, this, &ChatSession::onReceived);
     connect(socket_.get(), &DatagramSocket::failed, this, &ChatSession::socketFailed);
+    connect(socket_.get(), &DatagramSocket::unresolved, this, &ChatSession::unresolved);
 }
 
 ChatSession::~ChatSession()

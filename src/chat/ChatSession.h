@@ -63,6 +63,8 @@ signals:
     void sendFailed();
     // The socket met an error of its own.
     void socketFailed();
+    // No computer answers to the other ID the player typed (a name nobody has).
+    void unresolved(const QString& peer);
 
 private:
     void phaseOne();

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTextBlock>
 
+#include <functional>
+
 // The whole game in one process, with the communication window on a network of its own:
 // Ann's window is the game's frmTalk at 10.0.0.1; Bob's is a second window at 10.0.0.2.
 struct ChatRoom {
@@ -20,10 +22,14 @@ struct ChatRoom {
     GameFixture f;
     FakeNetwork net{f.clock()};
     FakeSocket* annSocket = nullptr;
+    // When set, Ann's window gets this socket in place of one on the network above.
+    std::function<std::unique_ptr<DatagramSocket>()> annOwnSocket;
 
     ChatRoom()
     {
         f.services().windows().define(QStringLiteral("frmTalk"), [this] {
+            if (annOwnSocket)
+                return new frmTalk(f.services(), annOwnSocket());
             auto socket = net.socket(annAt);
             annSocket = socket.get();
             return new frmTalk(f.services(), std::move(socket));

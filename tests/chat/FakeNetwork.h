@@ -76,6 +76,8 @@ public:
 
     void arrive(const Datagram& d) { emit received(d.payload, d.from); }
     void breakDown() { emit failed(); }
+    // No computer has the name `host`.
+    void cannotFind(const QString& host) { emit unresolved(host); }
     quint16 port() const { return port_; }
 
 private:
