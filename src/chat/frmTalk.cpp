@@ -154,7 +154,6 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
         appendToTranscript(text);
         chatLog(QStringLiteral("heard ") + escaped(text));
     });
-    connect(session_, &ChatSession::sendFailed, this, &frmTalk::sendFailed);
     connect(session_, &ChatSession::unresolved, this, &frmTalk::cannotFind);
     connect(session_, &ChatSession::socketFailed, this, &frmTalk::socketError);
 }

@@ -61,13 +61,21 @@ struct ChatRoom {
     // when both windows show "CONNECTED!" within 15 s of game time.
     bool meet(frmTalk* ann, frmTalk* bob)
     {
+        call(ann, bob);
+        return bothOpenWithin(ann, bob, 15000);
+    }
+    void call(frmTalk* ann, frmTalk* bob)
+    {
         type(ann, "txtName", QStringLiteral("Ann"));
         type(ann, "txtHost", bobAt);
         type(bob, "txtName", QStringLiteral("Bob"));
         type(bob, "txtHost", annAt);
         in<QPushButton>(ann, "cmdC")->click();
         in<QPushButton>(bob, "cmdC")->click();
-        for (int t = 0; t <= 15000; t += 10) {
+    }
+    bool bothOpenWithin(frmTalk* ann, frmTalk* bob, int ms)
+    {
+        for (int t = 0; t <= ms; t += 10) {
             if (isOpen(ann) && isOpen(bob))
                 return true;
             f.advance(10);

@@ -46,6 +46,8 @@ private slots:
     void sendingWithoutASessionIsRefused();
     void sendingWhileConnectingIsAllowed();
     void aFailedSendTellsThePlayerAndKeepsTheLine();
+    void aFailedAnswerIsNoMessageAndTheSidesStillMeet_data();
+    void aFailedAnswerIsNoMessageAndTheSidesStillMeet();
     void aNameServiceThatNeverAnswersFreezesNothing();
     void aComputerNobodyHasIsToldOnce();
     void eachNameNobodyHasIsToldOncePerWindow();
@@ -283,6 +285,36 @@ void TestChatWindow::aFailedSendTellsThePlayerAndKeepsTheLine()
     room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command2"));
     room.f.advance(1);
     QVERIFY(ChatRoom::transcript(bob).endsWith(QStringLiteral("Ann: hello\n")));
+}
+
+// Bob's answer to Ann's OPEN cannot go out, or his announcement after it: a line nobody
+// typed is no message for the player, and the two windows still meet.
+void TestChatWindow::aFailedAnswerIsNoMessageAndTheSidesStillMeet_data()
+{
+    QTest::addColumn<QList<bool>>("bobSends");
+    QTest::addColumn<QString>("annHears");
+    QTest::newRow("the answering OPEN fails")  << QList<bool>{false}       << QStringLiteral("Bob") + entering;
+    QTest::newRow("the announcement fails")    << QList<bool>{true, false} << QString();
+}
+
+void TestChatWindow::aFailedAnswerIsNoMessageAndTheSidesStillMeet()
+{
+    QFETCH(QList<bool>, bobSends);
+    QFETCH(QString, annHears);
+    ChatRoom room;
+    frmTalk* ann = room.openAnn();
+    frmTalk* bob = room.openBob();
+    room.f.random().draws({0.0, 0.5}); // Ann 100 ms, Bob 2100 ms in phase one
+    room.call(ann, bob);
+    room.f.advance(600); // Ann's OPEN is on its way to Bob's 8621, where Bob is
+    for (bool goes : bobSends)
+        room.net.scriptSends(ChatRoom::bobAt, {goes});
+    room.f.advance(1);
+    QVERIFY(room.f.dialogs().messages.isEmpty());
+    QVERIFY(room.bothOpenWithin(ann, bob, 15000));
+    QVERIFY(room.f.dialogs().messages.isEmpty());
+    QCOMPARE(ChatRoom::transcript(ann), annHears);
+    QCOMPARE(ChatRoom::transcript(bob), QStringLiteral("Ann") + entering);
 }
 
 // The other ID is a computer's name, and the name service never answers: no phase, click or
