@@ -17,6 +17,7 @@ ChatSession::ChatSession(Scheduler& scheduler, Random& random, std::unique_ptr<D
     connect(tmrTry2_, &GameTimer::tick, this, &ChatSession::phaseTwo);
     connect(socket_.get(), &DatagramSocket::received, this, &ChatSession::onReceived);
     connect(socket_.get(), &DatagramSocket::failed, this, &ChatSession::socketFailed);
+    connect(socket_.get(), &DatagramSocket::unresolved, this, &ChatSession::unresolved);
 }
 
 ChatSession::~ChatSession()
@@ -99,21 +100,22 @@ void ChatSession::onReceived(const QByteArray& payload, const QString& fromAddre
 
 void ChatSession::opened()
 {
+    // Whoever hears an OPEN first answers with its own and announces itself; the other then
+    // does the same; the third OPEN finds both sides announced and goes unanswered.
+    if (!announced_) {
+        // An answer that cannot go out leaves this side as it was: still connecting, its
+        // attempts going on, and the next OPEN it hears answered afresh.
+        if (!send(ChatDatagram::open()))
+            return;
+        // The other side has our OPEN and opens: a lost announcement costs only its line.
+        send(ChatDatagram::entering(name_));
+        announced_ = true;
+    }
     // The socket keeps its binding and its aim: the other side is there.
     tmrTry1_->setEnabled(false);
     tmrTry2_->setEnabled(false);
     state_ = State::Open;
-    // Whoever hears an OPEN first answers with its own and announces itself; the other then
-    // does the same; the third OPEN finds both sides announced and goes unanswered.
-    bool sent = true;
-    if (!announced_) {
-        sent = send(ChatDatagram::open());
-        sent = send(ChatDatagram::entering(name_)) && sent;
-        announced_ = true;
-    }
     emit changed();
-    if (!sent)
-        emit sendFailed();
 }
 
 void ChatSession::closedByPeer()

@@ -59,10 +59,10 @@ signals:
     void changed();
     // Text from the other side, to be appended to the transcript as it is.
     void textArrived(const QString& text);
-    // An answer of the protocol could not be sent.
-    void sendFailed();
     // The socket met an error of its own.
     void socketFailed();
+    // No computer answers to the other ID the player typed (a name nobody has).
+    void unresolved(const QString& peer);
 
 private:
     void phaseOne();

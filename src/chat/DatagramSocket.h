@@ -26,6 +26,9 @@ public:
 signals:
     void received(const QByteArray& payload, const QString& fromAddress);
     void failed();
+    // No computer answers to the name the player typed as `host` (told once a lookup of
+    // that name has come back empty).
+    void unresolved(const QString& host);
 };
 
 // The real socket over the network.

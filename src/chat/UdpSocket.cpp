@@ -3,8 +3,17 @@
 #include <QHostInfo>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QPointer>
 
-UdpSocket::UdpSocket()
+NameLookup systemNameLookup()
+{
+    return [](const QString& name, QObject* context, std::function<void(const QList<QHostAddress>&)> found) {
+        QHostInfo::lookupHost(name, context,
+                              [found = std::move(found)](const QHostInfo& info) { found(info.addresses()); });
+    };
+}
+
+UdpSocket::UdpSocket(NameLookup lookup) : lookup_(lookup ? std::move(lookup) : systemNameLookup())
 {
     connect(&socket_, &QUdpSocket::readyRead, this, &UdpSocket::readArrivals);
     connect(&socket_, &QUdpSocket::errorOccurred, this, &UdpSocket::onError);
@@ -63,20 +72,36 @@ QHostAddress UdpSocket::addressOf(const QString& host) const
     const QHostAddress literal(h);
     if (!literal.isNull() || h.isEmpty())
         return literal;
-    // A name is looked up once (also when it is not found), so that a phase or an arrival
-    // never waits on the name service again.
     const auto known = lookedUp_.constFind(h);
     if (known != lookedUp_.cend())
         return *known;
+    // A name is looked up once (also when it is not found), and nobody waits for the answer:
+    // a phase, a line or an arrival goes on at once, as if the name had no address yet.
+    if (!lookingUp_.contains(h)) {
+        lookingUp_.insert(h);
+        const QPointer<UdpSocket> self(const_cast<UdpSocket*>(this));
+        lookup_(h, self.data(), [self, h](const QList<QHostAddress>& addresses) {
+            if (self)
+                self->lookedUp(h, addresses);
+        });
+    }
+    return lookedUp_.value(h);
+}
+
+void UdpSocket::lookedUp(const QString& name, const QList<QHostAddress>& addresses)
+{
+    // Only the first answer to a lookup counts.
+    if (!lookingUp_.remove(name))
+        return;
     QHostAddress found;
-    const auto addresses = QHostInfo::fromName(h).addresses();
     for (const QHostAddress& a : addresses)
         if (a.protocol() == QAbstractSocket::IPv4Protocol) {
             found = a;
             break;
         }
-    lookedUp_.insert(h, found);
-    return found;
+    lookedUp_.insert(name, found);
+    if (found.isNull())
+        emit unresolved(name);
 }
 
 void UdpSocket::readArrivals()

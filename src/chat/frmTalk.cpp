@@ -154,7 +154,7 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
         appendToTranscript(text);
         chatLog(QStringLiteral("heard ") + escaped(text));
     });
-    connect(session_, &ChatSession::sendFailed, this, &frmTalk::sendFailed);
+    connect(session_, &ChatSession::unresolved, this, &frmTalk::cannotFind);
     connect(session_, &ChatSession::socketFailed, this, &frmTalk::socketError);
 }
 
@@ -206,6 +206,17 @@ void frmTalk::sendFailed()
     s.message(QStringLiteral("Pimble couldn't send that to the other computer. Check the other ID "
                              "and the network, then try again."),
               Dialogs::Exclamation);
+}
+
+void frmTalk::cannotFind(const QString& peer)
+{
+    // Once per name: the attempts go on quietly meanwhile, and the player decides.
+    if (unknownPeers_.contains(peer))
+        return;
+    unknownPeers_.insert(peer);
+    s.message(
+        QStringLiteral("Pimble can't find the computer called \"%1\". Check the other ID and try again.").arg(peer),
+        Dialogs::Exclamation);
 }
 
 void frmTalk::cmdD_Click()

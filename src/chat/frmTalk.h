@@ -4,6 +4,8 @@
 
 #include "core/GameWindow.h"
 
+#include <QSet>
+
 #include <memory>
 
 class QLabel;
@@ -40,6 +42,7 @@ private:
     void Command2_Click();
     void socketError();
     void sendFailed();
+    void cannotFind(const QString& peer);
     void refresh();
     void appendToTranscript(const QString& text);
     void goBack();
@@ -63,5 +66,7 @@ private:
     int messagesSent_ = 0;
     bool everConnecting_ = false;
     bool leaving_ = false;
+    // The other IDs the player has been told no computer answers to.
+    QSet<QString> unknownPeers_;
     ChatSession::State logged_ = ChatSession::State::Idle;
 };

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTextBlock>
 
+#include <functional>
+
 // The whole game in one process, with the communication window on a network of its own:
 // Ann's window is the game's frmTalk at 10.0.0.1; Bob's is a second window at 10.0.0.2.
 struct ChatRoom {
@@ -20,10 +22,14 @@ struct ChatRoom {
     GameFixture f;
     FakeNetwork net{f.clock()};
     FakeSocket* annSocket = nullptr;
+    // When set, Ann's window gets this socket in place of one on the network above.
+    std::function<std::unique_ptr<DatagramSocket>()> annOwnSocket;
 
     ChatRoom()
     {
         f.services().windows().define(QStringLiteral("frmTalk"), [this] {
+            if (annOwnSocket)
+                return new frmTalk(f.services(), annOwnSocket());
             auto socket = net.socket(annAt);
             annSocket = socket.get();
             return new frmTalk(f.services(), std::move(socket));
@@ -55,13 +61,21 @@ struct ChatRoom {
     // when both windows show "CONNECTED!" within 15 s of game time.
     bool meet(frmTalk* ann, frmTalk* bob)
     {
+        call(ann, bob);
+        return bothOpenWithin(ann, bob, 15000);
+    }
+    void call(frmTalk* ann, frmTalk* bob)
+    {
         type(ann, "txtName", QStringLiteral("Ann"));
         type(ann, "txtHost", bobAt);
         type(bob, "txtName", QStringLiteral("Bob"));
         type(bob, "txtHost", annAt);
         in<QPushButton>(ann, "cmdC")->click();
         in<QPushButton>(bob, "cmdC")->click();
-        for (int t = 0; t <= 15000; t += 10) {
+    }
+    bool bothOpenWithin(frmTalk* ann, frmTalk* bob, int ms)
+    {
+        for (int t = 0; t <= ms; t += 10) {
             if (isOpen(ann) && isOpen(bob))
                 return true;
             f.advance(10);

@@ -34,6 +34,8 @@ struct FakeWires {
     QList<Datagram> delivered;
     QSet<QPair<QString, quint16>> refusedBinds;
     QSet<QString> failingSenders;
+    // The outcomes of a computer's next sends, in order (false: it fails).
+    QHash<QString, std::deque<bool>> nextSends;
     GameTimer* wire = nullptr;
 };
 
@@ -65,6 +67,13 @@ public:
     {
         if (wires_->failingSenders.contains(address_) || host.isEmpty() || port == 0)
             return false;
+        const auto next = wires_->nextSends.find(address_);
+        if (next != wires_->nextSends.end() && !next->empty()) {
+            const bool goes = next->front();
+            next->pop_front();
+            if (!goes)
+                return false;
+        }
         const Datagram d{address_, port_, host, port, payload};
         wires_->sent.append(d);
         wires_->queue.push_back(d);
@@ -76,6 +85,8 @@ public:
 
     void arrive(const Datagram& d) { emit received(d.payload, d.from); }
     void breakDown() { emit failed(); }
+    // No computer has the name `host`.
+    void cannotFind(const QString& host) { emit unresolved(host); }
     quint16 port() const { return port_; }
 
 private:
@@ -131,6 +142,11 @@ public:
             wires_->failingSenders.insert(address);
         else
             wires_->failingSenders.remove(address);
+    }
+    // Only the next sends of that computer, in order: true goes out, false fails.
+    void scriptSends(const QString& address, std::initializer_list<bool> outcomes)
+    {
+        wires_->nextSends[address].insert(wires_->nextSends[address].end(), outcomes);
     }
     bool isBound(const QString& address, quint16 port) const { return wires_->bound.contains({address, port}); }
 

@@ -7,7 +7,6 @@
 #include "chat/ChatSession.h"
 #include "chat/Windows1252.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -45,11 +44,15 @@ struct TwoSides {
         QObject::connect(bob.get(), &ChatSession::textArrived, [this](const QString& t) { bobHeard << t; });
     }
 
-    // Advances in steps until both sides are open; the time it took, or -1.
+    // Both start; advances in steps until both sides are open; the time it took, or -1.
     qint64 meet(qint64 withinMs = 15000)
     {
         ann->start();
         bob->start();
+        return untilBothOpen(withinMs);
+    }
+    qint64 untilBothOpen(qint64 withinMs)
+    {
         for (qint64 t = 0; t <= withinMs; t += 10) {
             if (ann->state() == State::Open && bob->state() == State::Open)
                 return t;
@@ -109,7 +112,8 @@ private slots:
     void aTextThatIsNotATokenIsHeardAsText();
     void aStrangerChangesNothing_data();
     void aStrangerChangesNothing();
-    void aFailedAnswerIsTold();
+    void aFailedAnswerIsNotCountedAsSent_data();
+    void aFailedAnswerIsNotCountedAsSent();
 };
 
 // The five kinds of datagram, byte for byte, as any peer speaking them expects.
@@ -450,17 +454,52 @@ void TestChatProtocol::aStrangerChangesNothing()
     QVERIFY(t.net.sent().isEmpty());
 }
 
-// When the answer to an OPEN cannot go out, the player is told.
-void TestChatProtocol::aFailedAnswerIsTold()
+// Bob hears Ann's OPEN first, and his answer meets a network that fails it. An OPEN that
+// did not go out leaves Bob as he was: connecting, his phase running on to its end, and the
+// next OPEN he hears answered. An announcement lost after the OPEN went out costs only its
+// line: Ann has the OPEN and opens.
+void TestChatProtocol::aFailedAnswerIsNotCountedAsSent_data()
 {
+    QTest::addColumn<QList<bool>>("bobSends");
+    QTest::addColumn<bool>("openAtOnce");
+    QTest::addColumn<QStringList>("annHears");
+    const QStringList bobEnters("Bob has entered your Pimbleton Chat Session.\r\n");
+    QTest::newRow("the answering OPEN fails")  << QList<bool>{false}       << false << bobEnters;
+    QTest::newRow("the announcement fails")    << QList<bool>{true, false} << true  << QStringList();
+}
+
+void TestChatProtocol::aFailedAnswerIsNotCountedAsSent()
+{
+    QFETCH(QList<bool>, bobSends);
+    QFETCH(bool, openAtOnce);
+    QFETCH(QStringList, annHears);
     TwoSides t;
-    QSignalSpy failed(t.ann.get(), &ChatSession::sendFailed);
+    t.random.draws({0.0, 0.5}); // Ann 100 ms, Bob 2100 ms in phase one
     t.ann->start();
-    t.clock.advance(600); // phase one: bound on 8621
-    t.net.failSends(annAt);
-    QVERIFY(t.net.inject({bobAt, 3847, annAt, 8621, ChatDatagram::open()}));
-    QCOMPARE(t.ann->state(), State::Open);
-    QCOMPARE(failed.size(), 1);
+    t.bob->start();
+    t.clock.advance(600); // Ann in phase two sends her OPEN to Bob's 8621, where Bob is
+    const qint64 bobsPhaseTwo = t.bob->tmrTry2()->due();
+    for (bool goes : bobSends)
+        t.net.scriptSends(bobAt, {goes});
+    t.net.clearRecords();
+    t.clock.advance(1); // Bob hears it and answers
+    QCOMPARE(describeAll(t.net.delivered()), QStringList("Ann OPEN"));
+    QCOMPARE(t.bob->state(), openAtOnce ? State::Open : State::Connecting);
+    QCOMPARE(t.bob->flag(), openAtOnce ? QStringLiteral("d") : QStringLiteral("c"));
+    QCOMPARE(t.bob->tmrTry2()->isEnabled(), !openAtOnce);
+    QVERIFY(!t.bob->tmrTry1()->isEnabled());
+    if (!openAtOnce) {
+        QVERIFY(t.net.sent().isEmpty());
+        QCOMPARE(t.bob->tmrTry2()->due(), bobsPhaseTwo);
+    }
+
+    QVERIFY2(t.untilBothOpen(15000) >= 0, "the two sides did not meet within 15 s");
+    QCOMPARE(t.annHeard, annHears);
+    QCOMPARE(t.bobHeard, QStringList("Ann has entered your Pimbleton Chat Session.\r\n"));
+    QVERIFY(!t.bob->tmrTry1()->isEnabled() && !t.bob->tmrTry2()->isEnabled());
+    const auto before = t.net.sent().size();
+    t.clock.advance(30000);
+    QCOMPARE(t.net.sent().size(), before);
 }
 
 QTEST_GUILESS_MAIN(TestChatProtocol)

@@ -1,6 +1,6 @@
 // The chat's real socket over the loopback network: what goes out arrives whole, a port in
-// use is a failed bind, and the closed ports met while two sides look for each other are
-// no error.
+// use is a failed bind, the closed ports met while two sides look for each other are no
+// error, and a computer's name is looked up without waiting.
 #include "chat/UdpSocket.h"
 
 #include <QHostAddress>
@@ -21,6 +21,28 @@ quint16 freePort()
 
 const QString loopback = QStringLiteral("127.0.0.1");
 
+// A name service that answers when the test says so, and records what it was asked.
+struct ScriptedNames {
+    QStringList asked;
+    QList<std::function<void(const QList<QHostAddress>&)>> pending;
+
+    NameLookup lookup()
+    {
+        return [this](const QString& name, QObject*, std::function<void(const QList<QHostAddress>&)> found) {
+            asked << name;
+            pending << std::move(found);
+        };
+    }
+    void answer(const QStringList& addresses)
+    {
+        QList<QHostAddress> found;
+        for (const QString& a : addresses)
+            found << QHostAddress(a);
+        for (const auto& f : std::exchange(pending, {}))
+            f(found);
+    }
+};
+
 } // namespace
 
 class TestChatSocket : public QObject {
@@ -35,6 +57,11 @@ private slots:
     void thisComputersIdIsAnIPv4Address();
     void anArrivalIsFromTheTypedIdOnly_data();
     void anArrivalIsFromTheTypedIdOnly();
+    void aNumericIdNeedsNoLookup_data();
+    void aNumericIdNeedsNoLookup();
+    void aNameIsLookedUpOnceAndNothingWaitsForIt();
+    void aNameNobodyHasIsToldOnce_data();
+    void aNameNobodyHasIsToldOnce();
 };
 
 void TestChatSocket::aDatagramArrivesWhole_data()
@@ -150,7 +177,87 @@ void TestChatSocket::anArrivalIsFromTheTypedIdOnly()
     QFETCH(QString, from);
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
-    QCOMPARE(UdpSocket().isFrom(from, typed), accepted);
+    // A name is known once this computer's name service has answered.
+    UdpSocket socket;
+    QTRY_COMPARE_WITH_TIMEOUT(socket.isFrom(from, typed), accepted, 5000);
+}
+
+void TestChatSocket::aNumericIdNeedsNoLookup_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("dotted") << "127.0.0.1";
+    QTest::newRow("dotted, with blanks") << " 127.0.0.1 ";
+}
+
+// An address goes out and is recognised at once, and the name service is never asked.
+void TestChatSocket::aNumericIdNeedsNoLookup()
+{
+    QFETCH(QString, typed);
+    ScriptedNames names;
+    UdpSocket ann(names.lookup()), bob;
+    const quint16 port = freePort();
+    QVERIFY(bob.bind(port));
+    QSignalSpy heard(&bob, &DatagramSocket::received);
+    QVERIFY(ann.send("hello", typed, port));
+    QVERIFY(heard.wait(5000));
+    QVERIFY(ann.isFrom(loopback, typed));
+    QVERIFY(!ann.isFrom(QStringLiteral("10.0.0.8"), typed));
+    QVERIFY(names.asked.isEmpty());
+}
+
+// Until the name service answers, a name has no address: sends to it fail at once and
+// nothing comes from it. It is asked for once, and goes out as soon as the answer is in.
+void TestChatSocket::aNameIsLookedUpOnceAndNothingWaitsForIt()
+{
+    ScriptedNames names;
+    UdpSocket ann(names.lookup()), bob;
+    QSignalSpy failed(&ann, &DatagramSocket::failed);
+    QSignalSpy unresolved(&ann, &DatagramSocket::unresolved);
+    const quint16 port = freePort();
+    QVERIFY(bob.bind(port));
+    QSignalSpy heard(&bob, &DatagramSocket::received);
+    for (const QString& typed : {QStringLiteral("pimbles-pal"), QStringLiteral(" pimbles-pal ")}) {
+        QVERIFY(!ann.send("too soon", typed, port));
+        QVERIFY(!ann.isFrom(loopback, typed));
+    }
+    QCOMPARE(names.asked, QStringList("pimbles-pal"));
+
+    names.answer({QStringLiteral("::1"), loopback});
+    QVERIFY(ann.send("hello", QStringLiteral("pimbles-pal"), port));
+    QVERIFY(heard.wait(5000));
+    QCOMPARE(heard.size(), 1);
+    QCOMPARE(heard[0][0].toByteArray(), QByteArray("hello"));
+    QVERIFY(ann.isFrom(loopback, QStringLiteral("pimbles-pal")));
+    QCOMPARE(names.asked, QStringList("pimbles-pal"));
+    QVERIFY(failed.isEmpty());
+    QVERIFY(unresolved.isEmpty());
+}
+
+// An answer without an IPv4 address is a name nobody has: told once, never asked again.
+void TestChatSocket::aNameNobodyHasIsToldOnce_data()
+{
+    QTest::addColumn<QStringList>("answer");
+    QTest::newRow("no address") << QStringList();
+    QTest::newRow("only an IPv6 address") << QStringList("::1");
+}
+
+void TestChatSocket::aNameNobodyHasIsToldOnce()
+{
+    QFETCH(QStringList, answer);
+    ScriptedNames names;
+    UdpSocket ann(names.lookup());
+    QSignalSpy unresolved(&ann, &DatagramSocket::unresolved);
+    QVERIFY(!ann.send("hello", QStringLiteral(" nobodys-computer"), freePort()));
+    QVERIFY(unresolved.isEmpty());
+    names.answer(answer);
+    QCOMPARE(unresolved.size(), 1);
+    QCOMPARE(unresolved[0][0].toString(), QStringLiteral("nobodys-computer"));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!ann.send("hello", QStringLiteral("nobodys-computer"), freePort()));
+        QVERIFY(!ann.isFrom(loopback, QStringLiteral("nobodys-computer")));
+    }
+    QCOMPARE(unresolved.size(), 1);
+    QCOMPARE(names.asked, QStringList("nobodys-computer"));
 }
 
 QTEST_GUILESS_MAIN(TestChatSocket)

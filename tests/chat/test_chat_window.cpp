@@ -3,13 +3,33 @@
 #include "ChatRoom.h"
 
 #include "chat/ChatDatagram.h"
+#include "chat/UdpSocket.h"
 #include "core/GameTimer.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 const QString entering = QStringLiteral(" has entered your Pimbleton Chat Session.\n");
+
+QString cannotFind(const QString& name)
+{
+    return QStringLiteral("Pimble can't find the computer called \"%1\". Check the other ID and try again.").arg(name);
+}
+
+// Wall-clock milliseconds a step of the player or of the game keeps the window from its
+// events. A name service that is waited for takes seconds, or for ever.
+template <class Step> qint64 howLong(Step step)
+{
+    QElapsedTimer took;
+    took.start();
+    step();
+    QCoreApplication::processEvents();
+    return took.elapsed();
+}
+const qint64 atOnce = 1000;
 }
 
 class TestChatWindow : public QObject {
@@ -26,6 +46,11 @@ private slots:
     void sendingWithoutASessionIsRefused();
     void sendingWhileConnectingIsAllowed();
     void aFailedSendTellsThePlayerAndKeepsTheLine();
+    void aFailedAnswerIsNoMessageAndTheSidesStillMeet_data();
+    void aFailedAnswerIsNoMessageAndTheSidesStillMeet();
+    void aNameServiceThatNeverAnswersFreezesNothing();
+    void aComputerNobodyHasIsToldOnce();
+    void eachNameNobodyHasIsToldOncePerWindow();
     void aLeavingAnnouncementRunsOnIntoTheNextText();
     void theTranscriptIsPlainTextAndKeepsItsNewestLines();
     void disconnectWhileConnectingStopsTheAttempts();
@@ -260,6 +285,118 @@ void TestChatWindow::aFailedSendTellsThePlayerAndKeepsTheLine()
     room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command2"));
     room.f.advance(1);
     QVERIFY(ChatRoom::transcript(bob).endsWith(QStringLiteral("Ann: hello\n")));
+}
+
+// Bob's answer to Ann's OPEN cannot go out, or his announcement after it: a line nobody
+// typed is no message for the player, and the two windows still meet.
+void TestChatWindow::aFailedAnswerIsNoMessageAndTheSidesStillMeet_data()
+{
+    QTest::addColumn<QList<bool>>("bobSends");
+    QTest::addColumn<QString>("annHears");
+    QTest::newRow("the answering OPEN fails")  << QList<bool>{false}       << QStringLiteral("Bob") + entering;
+    QTest::newRow("the announcement fails")    << QList<bool>{true, false} << QString();
+}
+
+void TestChatWindow::aFailedAnswerIsNoMessageAndTheSidesStillMeet()
+{
+    QFETCH(QList<bool>, bobSends);
+    QFETCH(QString, annHears);
+    ChatRoom room;
+    frmTalk* ann = room.openAnn();
+    frmTalk* bob = room.openBob();
+    room.f.random().draws({0.0, 0.5}); // Ann 100 ms, Bob 2100 ms in phase one
+    room.call(ann, bob);
+    room.f.advance(600); // Ann's OPEN is on its way to Bob's 8621, where Bob is
+    for (bool goes : bobSends)
+        room.net.scriptSends(ChatRoom::bobAt, {goes});
+    room.f.advance(1);
+    QVERIFY(room.f.dialogs().messages.isEmpty());
+    QVERIFY(room.bothOpenWithin(ann, bob, 15000));
+    QVERIFY(room.f.dialogs().messages.isEmpty());
+    QCOMPARE(ChatRoom::transcript(ann), annHears);
+    QCOMPARE(ChatRoom::transcript(bob), QStringLiteral("Ann") + entering);
+}
+
+// The other ID is a computer's name, and the name service never answers: no phase, click or
+// line waits for it. The attempts go on, the window answers every click, and the name is
+// asked for once.
+void TestChatWindow::aNameServiceThatNeverAnswersFreezesNothing()
+{
+    QStringList asked;
+    ChatRoom room;
+    room.annOwnSocket = [&asked] {
+        return std::make_unique<UdpSocket>([&asked](const QString& name, QObject*, auto) { asked << name; });
+    };
+    frmTalk* ann = room.openAnn();
+    ChatRoom::type(ann, "txtName", QStringLiteral("Ann"));
+    ChatRoom::type(ann, "txtHost", QStringLiteral("pimbles-pal"));
+    QVERIFY(howLong([&] { room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdC")); }) < atOnce);
+    for (int t = 0; t < 12000; t += 100)
+        QVERIFY2(howLong([&] { room.f.advance(100); }) < atOnce, qPrintable(QStringLiteral("at %1 ms").arg(t)));
+    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label7")), QStringLiteral("Connecting..."));
+    QVERIFY(room.f.dialogs().messages.isEmpty());
+
+    // A line typed meanwhile has nowhere to go yet: the player hears so, as of any line.
+    ChatRoom::type(ann, "txtSend", QStringLiteral("anyone there?"));
+    QVERIFY(howLong([&] { room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command2")); }) < atOnce);
+    QCOMPARE(room.f.dialogs().messages.size(), 1);
+    QVERIFY(room.f.dialogs().last().contains(QStringLiteral("couldn't send")));
+    QCOMPARE(asked, QStringList("pimbles-pal"));
+
+    QVERIFY(howLong([&] { room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdD")); }) < atOnce);
+    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label7")), QStringLiteral("NO CONNECTION"));
+    QVERIFY(room.f.control("frmTalk", QStringLiteral("cmdC"))->isEnabled());
+    QVERIFY(howLong([&] { room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command1")); }) < atOnce);
+    room.f.settle();
+    QVERIFY(!room.f.isOpen(QStringLiteral("frmTalk")));
+}
+
+// The name service answers that no computer has the name: the player hears so once, the
+// attempts go on quietly, and connecting to it again asks nobody and tells nothing more.
+void TestChatWindow::aComputerNobodyHasIsToldOnce()
+{
+    int asked = 0;
+    ChatRoom room;
+    room.annOwnSocket = [&asked] {
+        return std::make_unique<UdpSocket>(
+            [&asked](const QString&, QObject* context, std::function<void(const QList<QHostAddress>&)> found) {
+                ++asked;
+                QTimer::singleShot(0, context, [found] { found({}); });
+            });
+    };
+    frmTalk* ann = room.openAnn();
+    ChatRoom::type(ann, "txtName", QStringLiteral("Ann"));
+    ChatRoom::type(ann, "txtHost", QStringLiteral("nobodys-computer"));
+    for (int connection = 0; connection < 2; ++connection) {
+        room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdC"));
+        for (int t = 0; t < 12000; t += 100) {
+            room.f.advance(100);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label7")), QStringLiteral("Connecting..."));
+        room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdD"));
+    }
+    QCOMPARE(room.f.dialogs().texts(), QStringList(cannotFind(QStringLiteral("nobodys-computer"))));
+    QCOMPARE(room.f.dialogs().messages.last().style, 48);
+    QCOMPARE(asked, 1);
+}
+
+// However often the socket finds a name unknown, the window tells each name once.
+void TestChatWindow::eachNameNobodyHasIsToldOncePerWindow()
+{
+    ChatRoom room;
+    room.openAnn();
+    for (const char* name : {"pal", "chum", "pal", "chum", "pal"})
+        room.annSocket->cannotFind(QLatin1String(name));
+    QCOMPARE(room.f.dialogs().texts(), QStringList({cannotFind(QStringLiteral("pal")), cannotFind(QStringLiteral("chum"))}));
+
+    // A window opened afresh tells afresh.
+    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command1"));
+    room.f.settle();
+    room.f.dialogs().clear();
+    room.openAnn();
+    room.annSocket->cannotFind(QStringLiteral("pal"));
+    QCOMPARE(room.f.dialogs().texts(), QStringList(cannotFind(QStringLiteral("pal"))));
 }
 
 // The leaving announcement has no line end: what comes next carries on the same line.
