@@ -4,5 +4,5 @@
 
 void registerChatWindows(WindowRegistry& w, Services& s)
 {
-    w.define(QStringLiteral("frmTalk"), [&s] { return new frmTalk(s); });
+    w.define(Window::frmTalk, [&s] { return new frmTalk(s); });
 }

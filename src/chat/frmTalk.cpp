@@ -253,7 +253,7 @@ void frmTalk::goBack()
     leaving_ = true;
     // After a game over there is no main window to go back to.
     if (game())
-        returnTo(QStringLiteral("frmMain"));
+        returnTo(Window::frmMain);
     else
         close();
 }

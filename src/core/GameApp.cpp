@@ -24,8 +24,8 @@ GameApp::GameApp(Services& services) : s(services)
 {
     initPictures();
     WindowRegistry& w = s.windows();
-    w.define(QStringLiteral("frmSplash"), [this] { return new frmSplash(s); });
-    w.define(QStringLiteral("frmMain"), [this] {
+    w.define(Window::frmSplash, [this] { return new frmSplash(s); });
+    w.define(Window::frmMain, [this] {
         auto* main = new frmMain(s);
         // For looking at the game's windows while building it (the screenshot test uses it):
         // PIMBLETON_OPEN="frmBank,frmHome" opens those windows right after the main window's
@@ -76,7 +76,7 @@ void GameApp::tellSaveFailed(const QString& path)
 
 void GameApp::start()
 {
-    s.windows().open(QStringLiteral("frmSplash"));
+    s.windows().open(Window::frmSplash);
 }
 
 void GameApp::runEnded()

@@ -5,8 +5,6 @@
 #include "Services.h"
 
 namespace {
-const QString Statistics = QStringLiteral("Statistics");
-const QString Startup = QStringLiteral("Startup");
 } // namespace
 
 GameState::GameState(Services& services, QObject* parent) : QObject(parent), s(services)
@@ -83,7 +81,7 @@ GameTimer* GameState::timer(const char* name, int interval, bool enabled, void (
 
 void GameState::readMode()
 {
-    const QString mode = s.store().GetSetting(Startup, QStringLiteral("Mode"), QStringLiteral("Easy"));
+    const QString mode = s.store().GetSetting(Section::Startup, Key::Mode, QStringLiteral("Easy"));
     if (mode == QLatin1String("Easy")) {
         easyChecked_ = true;
         hardChecked_ = false;
@@ -96,23 +94,23 @@ void GameState::readMode()
 
 void GameState::loadFields()
 {
-    s.store().setSealed(Statistics, false);
-    lblTimePlay->setText(s.get(QStringLiteral("Time"), QStringLiteral("0")));
+    s.store().setSealed(Section::Statistics, false);
+    lblTimePlay->setText(s.get(Key::Time, QStringLiteral("0")));
     Store& store = s.store();
-    store.SaveSetting(Startup, QStringLiteral("RunValue"),
-                      toNumber(store.GetSetting(Startup, QStringLiteral("RunValue"), 0.0)) + 1);
-    lblFunds->setText(s.get(QStringLiteral("Funds"), QStringLiteral("0")));
-    lblFood->setText(s.get(QStringLiteral("FOOD"), QStringLiteral("0")));
-    lblHappiness->setText(s.get(QStringLiteral("Happiness"), QStringLiteral("50")));
+    store.SaveSetting(Section::Startup, Key::RunValue,
+                      toNumber(store.GetSetting(Section::Startup, Key::RunValue, 0.0)) + 1);
+    lblFunds->setText(s.get(Key::Funds, QStringLiteral("0")));
+    lblFood->setText(s.get(Key::FOOD, QStringLiteral("0")));
+    lblHappiness->setText(s.get(Key::Happiness, QStringLiteral("50")));
     if (hardChecked_) {
         // A game started in Hard mode always begins unhappy.
         lblHappiness->setText(QStringLiteral("0"));
         setIntervals(true);
     }
-    lblDays->setText(s.get(QStringLiteral("Days"), QStringLiteral("0")));
-    lblTime->setText(s.get(QStringLiteral("TimeLft"), QStringLiteral("24")));
-    lblRent2->setText(s.get(QStringLiteral("Rent"), QStringLiteral("240")));
-    lblWeek->setText(s.get(QStringLiteral("RentDays"), QStringLiteral("7")));
+    lblDays->setText(s.get(Key::Days, QStringLiteral("0")));
+    lblTime->setText(s.get(Key::TimeLft, QStringLiteral("24")));
+    lblRent2->setText(s.get(Key::Rent, QStringLiteral("240")));
+    lblWeek->setText(s.get(Key::RentDays, QStringLiteral("7")));
     if (!over_)
         RefreshJobAndStatus();
 }
@@ -131,7 +129,7 @@ void GameState::setIntervals(bool hard)
 
 void GameState::chooseDifficulty(bool hard)
 {
-    s.store().SaveSetting(Startup, QStringLiteral("Mode"), hard ? QStringLiteral("Hard") : QStringLiteral("Easy"));
+    s.store().SaveSetting(Section::Startup, Key::Mode, hard ? QStringLiteral("Hard") : QStringLiteral("Easy"));
     easyChecked_ = !hard;
     hardChecked_ = hard;
     emit modeChanged();
@@ -145,29 +143,29 @@ void GameState::timeChanged()
 {
     if (over_)
         return;
-    s.put(QStringLiteral("TimeLft"), lblTime->text());
+    s.put(Key::TimeLft, lblTime->text());
 }
 
 void GameState::daysChanged()
 {
     if (over_)
         return;
-    s.put(QStringLiteral("Days"), lblDays->text());
+    s.put(Key::Days, lblDays->text());
     if (lblDays->text() == QLatin1String("365"))
-        s.windows().open(QStringLiteral("frmYear"));
+        s.windows().open(Window::frmYear);
 }
 
 void GameState::weekChanged()
 {
     if (over_)
         return;
-    s.put(QStringLiteral("RentDays"), lblWeek->text());
-    const double complete = s.number(QStringLiteral("Complete"), QStringLiteral("0"));
+    s.put(Key::RentDays, lblWeek->text());
+    const double complete = s.number(Key::Complete, QStringLiteral("0"));
     if (complete == 99) {
-        s.put(QStringLiteral("Complete"), QStringLiteral("100"));
+        s.put(Key::Complete, QStringLiteral("100"));
         tmrFinish->setEnabled(true);
     } else if (complete == 98) {
-        s.put(QStringLiteral("Complete"), QStringLiteral("99"));
+        s.put(Key::Complete, QStringLiteral("99"));
     }
     if (lblWeek->value() <= 0)
         RentFallsDue();
@@ -177,7 +175,7 @@ void GameState::fundsChanged()
 {
     if (over_)
         return;
-    s.put(QStringLiteral("Funds"), lblFunds->text());
+    s.put(Key::Funds, lblFunds->text());
     const double funds = lblFunds->value();
     if (funds > -1)
         lblFunds->setValue(Int(funds)); // a fraction is cut off; the reaction runs once more
@@ -189,8 +187,8 @@ void GameState::happinessChanged()
 {
     if (over_)
         return;
-    s.put(QStringLiteral("Rating"), Int(lblHappiness->value() / 10));
-    s.put(QStringLiteral("Happiness"), lblHappiness->text());
+    s.put(Key::Rating, Int(lblHappiness->value() / 10));
+    s.put(Key::Happiness, lblHappiness->text());
     if (textAtOrBelow(lblHappiness->text(), QStringLiteral("0"))) {
         lblHappiness->setText(QStringLiteral("0"));
         lblStatus->setText(QStringLiteral("Unhappy"));
@@ -198,7 +196,7 @@ void GameState::happinessChanged()
     }
     if (lblHappiness->value() >= 100) {
         lblHappiness->setText(QStringLiteral("100"));
-        s.put(QStringLiteral("Happiness"), QStringLiteral("100"));
+        s.put(Key::Happiness, QStringLiteral("100"));
     }
 }
 
@@ -207,7 +205,7 @@ void GameState::happinessChanged()
 void GameState::playTick()
 {
     lblTimePlay->setValue(lblTimePlay->value() + 1);
-    s.put(QStringLiteral("Time"), lblTimePlay->text());
+    s.put(Key::Time, lblTimePlay->text());
 }
 
 void GameState::hourTick()
@@ -253,20 +251,20 @@ void GameState::happinessTick()
 
 void GameState::cleanTick()
 {
-    const bool washer = s.get(QStringLiteral("Washer"), QStringLiteral("No")) == QLatin1String("Yes");
-    const double left = s.number(QStringLiteral("Cleanliness"), QStringLiteral("100")) - (washer ? 1 : 2);
+    const bool washer = s.get(Key::Washer, QStringLiteral("No")) == QLatin1String("Yes");
+    const double left = s.number(Key::Cleanliness, QStringLiteral("100")) - (washer ? 1 : 2);
     if (left <= 0) {
         // The store keeps the last value above 0.
         tmrCleanEX->setEnabled(true);
         tmrClean->setEnabled(false);
     } else {
-        s.put(QStringLiteral("Cleanliness"), left);
+        s.put(Key::Cleanliness, left);
     }
 }
 
 void GameState::rentTick()
 {
-    if (toNumber(s.get(QStringLiteral("Rent"), QStringLiteral("240"))) >= 2600) {
+    if (toNumber(s.get(Key::Rent, QStringLiteral("240"))) >= 2600) {
         tmrRent->setEnabled(false); // the rent never rises again in this game
         return;
     }
@@ -274,14 +272,14 @@ void GameState::rentTick()
         lblRent->setValue(lblRent->value() - 1);
     } else {
         lblRent2->setValue(lblRent2->value() + 100);
-        s.put(QStringLiteral("Rent"), lblRent2->text());
+        s.put(Key::Rent, lblRent2->text());
         lblRent->setText(QStringLiteral("300"));
     }
 }
 
 void GameState::interestTick()
 {
-    s.add(QStringLiteral("InterestRte"), 1, QStringLiteral("7"));
+    s.add(Key::InterestRte, 1, QStringLiteral("7"));
 }
 
 void GameState::robArmTick()
@@ -298,16 +296,16 @@ void GameState::robTick()
     if (lblRob->value() > 0)
         return;
     // A thief takes the cash in hand; the bank account is safe.
-    s.put(QStringLiteral("Funds"), QStringLiteral("0"));
-    lblFunds->setText(s.get(QStringLiteral("Funds"), QStringLiteral("0")));
+    s.put(Key::Funds, QStringLiteral("0"));
+    lblFunds->setText(s.get(Key::Funds, QStringLiteral("0")));
     tmrRob2->setEnabled(false);
     tmrRob->setEnabled(true);
-    s.windows().open(QStringLiteral("frmRob"));
+    s.windows().open(Window::frmRob);
 }
 
 void GameState::finishTick()
 {
-    s.windows().open(QStringLiteral("frmFinish"));
+    s.windows().open(Window::frmFinish);
 }
 
 // Routines -------------------------------------------------------------------------------------
@@ -315,27 +313,27 @@ void GameState::finishTick()
 void GameState::RefreshJobAndStatus()
 {
     // A code the main window does not know leaves the title as it is.
-    const QString code = s.get(QStringLiteral("Job"), QStringLiteral("UNEMPLOYED"));
+    const QString code = s.get(Key::Job, QStringLiteral("UNEMPLOYED"));
     if (const Job* job = jobByCode(code))
         Label6->setText(QLatin1String(job->title));
     else if (code == QLatin1String("UNEMPLOYED"))
         Label6->setText(code);
-    s.put(QStringLiteral("Funds"), lblFunds->text());
-    if (s.number(QStringLiteral("Happiness"), QStringLiteral("50")) <= 0)
-        s.put(QStringLiteral("Happiness"), QStringLiteral("0"));
+    s.put(Key::Funds, lblFunds->text());
+    if (s.number(Key::Happiness, QStringLiteral("50")) <= 0)
+        s.put(Key::Happiness, QStringLiteral("0"));
     if (textAtOrBelow(lblFoodVal->text(), QStringLiteral("0")))
         lblStatus->setText(QStringLiteral("Hungry!"));
 }
 
 void GameState::RentFallsDue()
 {
-    const double rent = toNumber(s.get(QStringLiteral("Rent"), QStringLiteral("240")));
-    const double owing = toNumber(s.get(QStringLiteral("RentAmt"), QStringLiteral("0")));
+    const double rent = toNumber(s.get(Key::Rent, QStringLiteral("240")));
+    const double owing = toNumber(s.get(Key::RentAmt, QStringLiteral("0")));
     if (owing > 0) {
         gameOver(Ending::Eviction);
         return;
     }
-    s.put(QStringLiteral("RentAmt"), rent);
+    s.put(Key::RentAmt, rent);
     emit attentionNeeded(QStringLiteral("The rent is due."));
     lblWeek->setText(QStringLiteral("7"));
     s.message(QStringLiteral("Your rent is now due...please visit the bank and pay."));
@@ -343,7 +341,7 @@ void GameState::RentFallsDue()
 
 void GameState::CheckLoanLimit()
 {
-    if (s.number(QStringLiteral("LoanPayment"), QStringLiteral("0")) > 10000)
+    if (s.number(Key::LoanPayment, QStringLiteral("0")) > 10000)
         gameOver(Ending::Seizure);
 }
 
@@ -359,9 +357,9 @@ void GameState::eat()
         s.message(QStringLiteral("You do not have any food! Please visit the LOCAL STORE and buy some."));
         return;
     }
-    s.add(QStringLiteral("Score"), 2);
+    s.add(Key::Score, 2);
     lblFood->setValue(lblFood->value() - 1);
-    s.put(QStringLiteral("FOOD"), lblFood->text());
+    s.put(Key::FOOD, lblFood->text());
     lblStatus->setText(QStringLiteral("Good"));
     lblFoodVal->setText(QStringLiteral("25"));
     s.message(QStringLiteral("MMM Yum! Thankyou!"));
@@ -375,10 +373,10 @@ void GameState::sleep()
         s.message(QStringLiteral("It's not time for me to sleep yet!"));
         return;
     }
-    const double debt = s.number(QStringLiteral("LoanPayment"), QStringLiteral("0"));
-    const double rate = s.number(QStringLiteral("InterestRte"), QStringLiteral("7"));
-    s.put(QStringLiteral("LoanPayment"), Int(debt + debt * rate / 100));
-    s.add(QStringLiteral("Score"), 3);
+    const double debt = s.number(Key::LoanPayment, QStringLiteral("0"));
+    const double rate = s.number(Key::InterestRte, QStringLiteral("7"));
+    s.put(Key::LoanPayment, Int(debt + debt * rate / 100));
+    s.add(Key::Score, 3);
     lblWeek->setValue(lblWeek->value() - 1); // the rent may fall due, or the pet be evicted
     if (over_)
         return;
@@ -390,16 +388,16 @@ void GameState::sleep()
 
 void GameState::talk()
 {
-    if (s.get(QStringLiteral("Computer"), QStringLiteral("No")) == QLatin1String("Yes"))
-        s.windows().open(QStringLiteral("frmTalk"));
+    if (s.get(Key::Computer, QStringLiteral("No")) == QLatin1String("Yes"))
+        s.windows().open(Window::frmTalk);
     else
         s.message(QStringLiteral("Pimble doesn't have a computer, so he can't talk."));
 }
 
 void GameState::visitWebsite()
 {
-    s.add(QStringLiteral("Score"), 2);
-    s.windows().open(QStringLiteral("frmWeb"));
+    s.add(Key::Score, 2);
+    s.windows().open(Window::frmWeb);
 }
 
 // Endings --------------------------------------------------------------------------------------
@@ -430,13 +428,13 @@ void GameState::gameOver(Ending how)
     // may act in the next game.
     emit closeRequested();
     s.windows().closeAllBut({});
-    s.windows().open(QStringLiteral("frmEnd"));
+    s.windows().open(Window::frmEnd);
 }
 
 void discardGame(Store& store)
 {
-    store.DeleteSetting(QStringLiteral("Statistics"));
+    store.DeleteSetting(Section::Statistics);
     // Nothing of the ended game may be written again until a new game starts.
-    store.setSealed(QStringLiteral("Statistics"), true);
+    store.setSealed(Section::Statistics, true);
     store.flush();
 }

@@ -19,7 +19,7 @@ void GameWindow::returnTo(const QString& windowName)
 {
     // Once a game has ended, only the splash begins a new one: going back to a main window
     // that is gone just closes this window.
-    if (windowName == QLatin1String("frmMain") && !s.game() && !s.windows().find(windowName)) {
+    if (windowName == Window::frmMain && !s.game() && !s.windows().find(windowName)) {
         close();
         return;
     }

@@ -6,6 +6,8 @@
 #include "Scheduler.h"
 #include "SingleInstance.h"
 #include "Store.h"
+#include "StoreKeys.h"
+#include "WindowNames.h"
 #include "WindowRegistry.h"
 
 #include <QPoint>
@@ -53,12 +55,9 @@ public:
     std::optional<QPoint> mainPosition;
 
     // Shorthands used everywhere.
-    QString get(const QString& key, const QString& def)
-    {
-        return store().GetSetting(QStringLiteral("Statistics"), key, def);
-    }
+    QString get(const QString& key, const QString& def) { return store().GetSetting(Section::Statistics, key, def); }
     double number(const QString& key, const QString& def);
-    void put(const QString& key, const QString& text) { store().SaveSetting(QStringLiteral("Statistics"), key, text); }
+    void put(const QString& key, const QString& text) { store().SaveSetting(Section::Statistics, key, text); }
     void put(const QString& key, double value);
     // Reads a "Statistics" number (default "0"), adds to it and stores it.
     void add(const QString& key, double amount, const QString& def = QStringLiteral("0"));

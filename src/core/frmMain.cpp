@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Startup = QStringLiteral("Startup");
 constexpr int ClientWidth = 5160;
 constexpr int ClientHeight = 5820;
 } // namespace
@@ -45,7 +44,7 @@ frmMain::frmMain(Services& services)
     credit->setGeometry(twipsRect(0, 5460, ClientWidth, 300));
     fitText(credit); // one line across the foot of the window, whatever the type is
     credit->setToolTip(QStringLiteral("Double-click to meet the makers"));
-    connect(credit, &ClickLabel::doubleClicked, this, [this] { s.windows().open(QStringLiteral("frmMaker")); });
+    connect(credit, &ClickLabel::doubleClicked, this, [this] { s.windows().open(Window::frmMaker); });
 
     setFixedSize(px(ClientWidth), px(ClientHeight) + layout->menuBar()->sizeHint().height());
     connect(game_, &GameState::closeRequested, this, &QWidget::close);
@@ -62,7 +61,7 @@ void frmMain::askForAttention(const QString& reason)
         if (!tray_) {
             tray_ = new QSystemTrayIcon(
                 windowIcon().isNull() ? QIcon(picturePath(QStringLiteral("pet"))) : windowIcon(), this);
-            connect(tray_, &QSystemTrayIcon::activated, this, [this] { s.windows().open(QStringLiteral("frmMain")); });
+            connect(tray_, &QSystemTrayIcon::activated, this, [this] { s.windows().open(Window::frmMain); });
         }
         tray_->show();
         tray_->showMessage(QStringLiteral("Pimbleton"), reason);
@@ -214,9 +213,9 @@ void frmMain::buildButtons(QWidget* area)
             else if (name == QLatin1String("cmdTalk"))
                 game_->talk();
             else if (name == QLatin1String("cmdMap"))
-                s.windows().open(QStringLiteral("frmWork"));
+                s.windows().open(Window::frmWork);
             else
-                s.windows().open(QStringLiteral("frmPlay"));
+                s.windows().open(Window::frmPlay);
         });
     }
 }
@@ -311,10 +310,10 @@ void frmMain::load()
         return;
     }
     game_->readMode();
-    setCaption(s.store().GetSetting(Startup, QStringLiteral("Title"), QStringLiteral(" Pimbleton")));
+    setCaption(s.store().GetSetting(Section::Startup, Key::Title, QStringLiteral(" Pimbleton")));
     const QPoint centre = centredTwips();
-    setPositionTwips(toNumber(s.store().GetSetting(Startup, QStringLiteral("Left"), double(centre.x()))),
-                     toNumber(s.store().GetSetting(Startup, QStringLiteral("Top"), double(centre.y()))));
+    setPositionTwips(toNumber(s.store().GetSetting(Section::Startup, Key::Left, double(centre.x()))),
+                     toNumber(s.store().GetSetting(Section::Startup, Key::Top, double(centre.y()))));
     s.setGame(game_);
     game_->loadFields();
 }
@@ -343,8 +342,8 @@ QPoint frmMain::centredTwips() const
 void frmMain::storePosition(Services& s, QPoint twips)
 {
     s.mainPosition = twips;
-    s.store().SaveSetting(Startup, QStringLiteral("Left"), numberText(float(twips.x())));
-    s.store().SaveSetting(Startup, QStringLiteral("Top"), numberText(float(twips.y())));
+    s.store().SaveSetting(Section::Startup, Key::Left, numberText(float(twips.x())));
+    s.store().SaveSetting(Section::Startup, Key::Top, numberText(float(twips.y())));
 }
 
 void frmMain::storePosition()
@@ -365,5 +364,5 @@ void frmMain::onClose()
     game_->stop();
     // The main window lives for the whole run: the game's other windows go with it, and
     // once none is left the run ends (GameApp::runEnded thanks the player).
-    s.windows().closeAllBut({QStringLiteral("frmMain")});
+    s.windows().closeAllBut({Window::frmMain});
 }

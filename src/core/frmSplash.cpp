@@ -73,7 +73,7 @@ frmSplash::frmSplash(Services& services) : GameWindow(services, QString(), 6495,
     cover->setFocus();
     connect(cover, &ClickLabel::clicked, this, [this] {
         // The main window comes first, so that the run never looks as if it had no window.
-        s.windows().open(QStringLiteral("frmMain"));
+        s.windows().open(Window::frmMain);
         close();
     });
 }

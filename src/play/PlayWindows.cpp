@@ -4,5 +4,5 @@
 
 void registerPlayWindows(WindowRegistry& w, Services& s)
 {
-    w.define(QStringLiteral("frmPlay"), [&s] { return new frmPlay(s); });
+    w.define(Window::frmPlay, [&s] { return new frmPlay(s); });
 }

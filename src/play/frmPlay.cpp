@@ -109,7 +109,7 @@ frmPlay::frmPlay(Services& services)
     buildEggBall();
 
     Command6 = button(this, "Command6", QStringLiteral("&Return..."), 3360, 4560, 1215, 375);
-    connect(Command6, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmMain")); });
+    connect(Command6, &QPushButton::clicked, this, [this] { returnTo(Window::frmMain); });
 }
 
 void frmPlay::buildMagicBall()
@@ -254,7 +254,7 @@ void frmPlay::askQuestion()
         return;
     }
     const int number = int(Int(s.random().next() * 6)) + 1;
-    s.add(QStringLiteral("Score"), 3);
+    s.add(Key::Score, 3);
     Label4->setText(Answers[std::clamp(number, 1, 6) - 1]);
     lblLast->setText(question);
 }
@@ -291,7 +291,7 @@ void frmPlay::flightStep()
     // One message ends a flight: the timer stops before the message is shown.
     if (result == EggFlight::Result::Win) {
         Timer1->setEnabled(false);
-        s.add(QStringLiteral("Score"), 5);
+        s.add(Key::Score, 5);
         s.message(QStringLiteral("You got it!"));
     } else if (result == EggFlight::Result::Miss) {
         Timer1->setEnabled(false);

@@ -57,20 +57,20 @@ frmYear::frmYear(Services& services) : GameWindow(services, QStringLiteral(" One
                               "friend!"),
                240, 1800, 4830, 660);
     connect(button(this, "Command1", QStringLiteral("&Return..."), 3855, 2820), &QPushButton::clicked, this,
-            [this] { returnTo(QStringLiteral("frmMain")); });
+            [this] { returnTo(Window::frmMain); });
 }
 
 void frmYear::load()
 {
     if (!game())
         return;
-    s.add(QStringLiteral("Score"), 24);
+    s.add(Key::Score, 24);
     // A game always has its funds stored; should they be missing, the gift goes on top of
     // the funds the main window shows.
-    const QString stored = s.store().GetSetting(QStringLiteral("Statistics"), QStringLiteral("Funds"));
+    const QString stored = s.store().GetSetting(Section::Statistics, Key::Funds);
     const double funds = parseNumber(stored).value_or(game()->lblFunds->value());
-    s.put(QStringLiteral("Funds"), funds + 5000);
-    game()->lblFunds->setText(s.get(QStringLiteral("Funds"), QStringLiteral("0")));
+    s.put(Key::Funds, funds + 5000);
+    game()->lblFunds->setText(s.get(Key::Funds, QStringLiteral("0")));
 }
 
 // frmWOW ------------------------------------------------------------------------------------
@@ -90,7 +90,7 @@ frmWOW::frmWOW(Services& services) : GameWindow(services, QStringLiteral(" Congr
     // The new funds follow the dollar sign.
     Label13->move(Label14->geometry().right() + 1, Label13->y());
     connect(button(this, "Command1", QStringLiteral("&Return..."), 3855, 2820), &QPushButton::clicked, this,
-            [this] { returnTo(QStringLiteral("frmCircus")); });
+            [this] { returnTo(Window::frmCircus); });
 }
 
 void frmWOW::load()
@@ -98,7 +98,7 @@ void frmWOW::load()
     GameState* g = game();
     if (!g)
         return;
-    s.add(QStringLiteral("Score"), 17);
+    s.add(Key::Score, 17);
     Label13->setText(numberText(g->lblFunds->value() + 5000));
     g->lblFunds->setValue(g->lblFunds->value() + 5000);
 }
@@ -120,7 +120,7 @@ frmRob::frmRob(Services& services) : GameWindow(services, QStringLiteral(" Oh No
     line(this, 120, 150, 5070);
     line(this, 120, 2670, 5070);
     connect(button(this, "Command1", QStringLiteral("&Return..."), 3855, 2820), &QPushButton::clicked, this,
-            [this] { returnTo(QStringLiteral("frmMain")); });
+            [this] { returnTo(Window::frmMain); });
 }
 
 // frmFinish ---------------------------------------------------------------------------------
@@ -142,7 +142,7 @@ frmFinish::frmFinish(Services& services) : GameWindow(services, QStringLiteral("
     placedText(this, "Label5", QStringLiteral("SCORE:"), 1440, 3720, 840, 300, true);
     lblScore = placedText(this, "lblScore", QStringLiteral("0"), 2280, 3720, 2295, 300, true);
     connect(button(this, "Command1", QStringLiteral("&Return..."), 3360, 4080), &QPushButton::clicked, this,
-            [this] { returnTo(QStringLiteral("frmMain")); });
+            [this] { returnTo(Window::frmMain); });
 
     // Balloons rise in two columns along the left edge, those at the left twice as fast.
     const int lefts[4] = {0, 720, 0, 720};
@@ -161,7 +161,7 @@ frmFinish::frmFinish(Services& services) : GameWindow(services, QStringLiteral("
 
 void frmFinish::animate()
 {
-    lblScore->setText(s.get(QStringLiteral("Score"), QStringLiteral("0")));
+    lblScore->setText(s.get(Key::Score, QStringLiteral("0")));
     const int rise[4] = {80, 40, 80, 40};
     for (int i = 0; i < 4; ++i)
         tops[i] -= rise[i];
@@ -190,7 +190,7 @@ frmEnd::frmEnd(Services& services) : GameWindow(services, QStringLiteral(" Game 
     line(this, 1440, 840, 3630);
     auto* restart = button(this, "Command2", QStringLiteral("&Restart"), 2520, 3540);
     auto* exit = button(this, "Command1", QStringLiteral("E&xit"), 3855, 3540);
-    connect(restart, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmSplash")); });
+    connect(restart, &QPushButton::clicked, this, [this] { returnTo(Window::frmSplash); });
     connect(exit, &QPushButton::clicked, this, [this] {
         s.message(QStringLiteral("Thankyou for playing Pimbleton!"));
         s.ending().endNow();
@@ -219,5 +219,5 @@ frmReset::frmReset(Services& services) : GameWindow(services, QStringLiteral(" R
         s.message(QStringLiteral("Pimble will now end...when you open Pimble again it will be reset."));
         s.ending().endNow();
     });
-    connect(no, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmMain")); });
+    connect(no, &QPushButton::clicked, this, [this] { returnTo(Window::frmMain); });
 }

@@ -4,10 +4,10 @@
 
 void registerProgressWindows(WindowRegistry& w, Services& s)
 {
-    w.define(QStringLiteral("frmYear"), [&s] { return new frmYear(s); });
-    w.define(QStringLiteral("frmWOW"), [&s] { return new frmWOW(s); });
-    w.define(QStringLiteral("frmRob"), [&s] { return new frmRob(s); });
-    w.define(QStringLiteral("frmFinish"), [&s] { return new frmFinish(s); });
-    w.define(QStringLiteral("frmEnd"), [&s] { return new frmEnd(s); });
-    w.define(QStringLiteral("frmReset"), [&s] { return new frmReset(s); });
+    w.define(Window::frmYear, [&s] { return new frmYear(s); });
+    w.define(Window::frmWOW, [&s] { return new frmWOW(s); });
+    w.define(Window::frmRob, [&s] { return new frmRob(s); });
+    w.define(Window::frmFinish, [&s] { return new frmFinish(s); });
+    w.define(Window::frmEnd, [&s] { return new frmEnd(s); });
+    w.define(Window::frmReset, [&s] { return new frmReset(s); });
 }

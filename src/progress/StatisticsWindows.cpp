@@ -7,6 +7,6 @@ class Services;
 
 void registerStatisticsWindows(WindowRegistry& w, Services& s)
 {
-    w.define(QStringLiteral("frmStatistics"), [&s] { return new frmStatistics(s); });
-    w.define(QStringLiteral("frmInfo"), [&s] { return new frmInfo(s); });
+    w.define(Window::frmStatistics, [&s] { return new frmStatistics(s); });
+    w.define(Window::frmInfo, [&s] { return new frmInfo(s); });
 }

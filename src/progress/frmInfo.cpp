@@ -76,22 +76,22 @@ void frmInfo::load()
 {
     refresh();
     // The number of starts is read once: it changes only when the game is started again.
-    lblRun->setText(s.store().GetSetting(QStringLiteral("Startup"), QStringLiteral("RunValue"), 0.0));
+    lblRun->setText(s.store().GetSetting(Section::Startup, Key::RunValue, 0.0));
 }
 
 void frmInfo::refresh()
 {
-    lblScore->setText(s.get(QStringLiteral("Score"), QStringLiteral("0")));
-    lblTime->setText(s.get(QStringLiteral("Time"), QStringLiteral("0")));
-    lblRating->setText(s.get(QStringLiteral("Rating"), QStringLiteral("1")));
-    lblComplete->setText(s.get(QStringLiteral("Complete"), QStringLiteral("0")));
+    lblScore->setText(s.get(Key::Score, QStringLiteral("0")));
+    lblTime->setText(s.get(Key::Time, QStringLiteral("0")));
+    lblRating->setText(s.get(Key::Rating, QStringLiteral("1")));
+    lblComplete->setText(s.get(Key::Complete, QStringLiteral("0")));
 }
 
 void frmInfo::backToMain()
 {
     // Once the game is over there is no main window to go back to.
     if (game())
-        returnTo(QStringLiteral("frmMain"));
+        returnTo(Window::frmMain);
     else
         close();
 }

@@ -137,8 +137,8 @@ void frmStatistics::refresh()
         if (g)
             figure(name)->setText((g->*field)->text());
     };
-    auto fromStore = [&](const char* name, const char* key, const char* def) {
-        figure(name)->setText(s.get(QLatin1String(key), QLatin1String(def)));
+    auto fromStore = [&](const char* name, QLatin1String key, const char* def) {
+        figure(name)->setText(s.get(key, QLatin1String(def)));
     };
     fromMain("lblTime", &GameState::lblTime);
     fromMain("lblDays", &GameState::lblDays);
@@ -146,19 +146,19 @@ void frmStatistics::refresh()
     fromMain("lblFunds", &GameState::lblFunds);
     fromMain("lblStatus", &GameState::lblStatus);
     fromMain("lblHappiness", &GameState::lblHappiness);
-    fromStore("lblRentOwe", "RentAmt", "0");
-    fromStore("lblRentPW", "Rent", "240");
+    fromStore("lblRentOwe", Key::RentAmt, "0");
+    fromStore("lblRentPW", Key::Rent, "240");
     fromMain("Label6", &GameState::Label6);
-    fromStore("Label13", "Loans", "0");
-    fromStore("Label23", "LoanPayment", "0");
-    fromStore("Label28", "BankAmt", "0");
+    fromStore("Label13", Key::Loans, "0");
+    fromStore("Label23", Key::LoanPayment, "0");
+    fromStore("Label28", Key::BankAmt, "0");
 }
 
 void frmStatistics::backToMain()
 {
     // Once the game is over there is no main window to go back to.
     if (game())
-        returnTo(QStringLiteral("frmMain"));
+        returnTo(Window::frmMain);
     else
         close();
 }

@@ -7,6 +7,6 @@ class Services;
 
 void registerBankHomeWindows(WindowRegistry& w, Services& s)
 {
-    w.define(QStringLiteral("frmBank"), [&s] { return new frmBank(s); });
-    w.define(QStringLiteral("frmHome"), [&s] { return new frmHome(s); });
+    w.define(Window::frmBank, [&s] { return new frmBank(s); });
+    w.define(Window::frmHome, [&s] { return new frmHome(s); });
 }

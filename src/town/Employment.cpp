@@ -7,11 +7,6 @@
 
 namespace {
 
-const QString Interview = QStringLiteral("Interview");
-const QString WrkTme = QStringLiteral("WrkTme");
-const QString Happiness = QStringLiteral("Happiness");
-const QString Complete = QStringLiteral("Complete");
-
 // Takes the hour an interview or a shift costs; false (with the refusal shown) when the day
 // has none left, or when the game has ended meanwhile.
 bool spendHour(Services& s, const QString& refusal)
@@ -30,8 +25,8 @@ bool spendHour(Services& s, const QString& refusal)
 
 void takeJob(Services& s, const Job& job, QAbstractButton* workButton, QAbstractButton* interviewButton)
 {
-    s.put(QStringLiteral("Job"), QLatin1String(job.code));
-    s.put(WrkTme, QStringLiteral("0"));
+    s.put(Key::Job, QLatin1String(job.code));
+    s.put(Key::WrkTme, QStringLiteral("0"));
     if (workButton)
         workButton->setEnabled(true);
     if (interviewButton)
@@ -47,18 +42,18 @@ void interview(Services& s, const Job& job, QAbstractButton* workButton, QAbstra
 
     // The cleaning service takes anyone, and marks the progress before it says so.
     if (!job.requiredLevel) {
-        s.put(Complete, QLatin1String(job.complete));
+        s.put(Key::Complete, QLatin1String(job.complete));
         s.message(hiringMessage(job));
         takeJob(s, job, workButton, interviewButton);
         return;
     }
 
-    if (s.get(Interview, QStringLiteral("0")) != QLatin1String(job.requiredLevel)) {
+    if (s.get(Key::Interview, QStringLiteral("0")) != QLatin1String(job.requiredLevel)) {
         s.message(QStringLiteral("I'm sorry but your not suitable for this position!"));
         return;
     }
     s.message(hiringMessage(job));
-    s.put(Complete, QLatin1String(job.complete));
+    s.put(Key::Complete, QLatin1String(job.complete));
     takeJob(s, job, workButton, interviewButton);
 }
 
@@ -72,18 +67,18 @@ void workShift(Services& s, const Job& job)
     if (!(g = s.game()))
         return;
 
-    const double worked = s.number(WrkTme, QStringLiteral("0")) + 1;
-    s.put(WrkTme, worked);
-    s.put(Happiness, s.number(Happiness, QStringLiteral("100")) - job.happinessCost);
-    g->lblHappiness->setText(s.get(Happiness, QStringLiteral("50")));
+    const double worked = s.number(Key::WrkTme, QStringLiteral("0")) + 1;
+    s.put(Key::WrkTme, worked);
+    s.put(Key::Happiness, s.number(Key::Happiness, QStringLiteral("100")) - job.happinessCost);
+    g->lblHappiness->setText(s.get(Key::Happiness, QStringLiteral("50")));
     if (!s.game() || worked <= job.threshold)
         return;
 
     if (job.nextLevel) {
-        s.put(Interview, QLatin1String(job.nextLevel));
+        s.put(Key::Interview, QLatin1String(job.nextLevel));
     } else {
         // Long service at the top of the ladder: the award, and the count starts again.
-        s.windows().open(QStringLiteral("frmWOW"));
-        s.put(WrkTme, QStringLiteral("0"));
+        s.windows().open(Window::frmWOW);
+        s.put(Key::WrkTme, QStringLiteral("0"));
     }
 }

@@ -12,31 +12,31 @@ using E = ShopEffect;
 
 // DISCOUNT ELECTRIC -----------------------------------------------------------------------------
 
-constexpr std::array computer{E{E::Add, "Score", 248}, E{E::Set, "Computer", 0, "Yes"}};
-constexpr std::array fridge{E{E::Add, "Score", 38}, E{E::Set, "Fridge", 0, "Yes"}};
+constexpr std::array computer{E{E::Add, Key::Score, 248}, E{E::Set, Key::Computer, 0, "Yes"}};
+constexpr std::array fridge{E{E::Add, Key::Score, 38}, E{E::Set, Key::Fridge, 0, "Yes"}};
 // Like every purchase that makes Pimble happier, the washing machine also ends his sulking.
-constexpr std::array washer{E{E::Set, "Washer", 0, "Yes"},
-                            E{E::Set, "Happiness", 0, "100"},
+constexpr std::array washer{E{E::Set, Key::Washer, 0, "Yes"},
+                            E{E::Set, Key::Happiness, 0, "100"},
                             E{E::StopSulking},
                             E{E::CheerUp},
-                            E{E::Add, "Score", 67},
+                            E{E::Add, Key::Score, 67},
                             E{E::ShowHappiness}};
 
 const ShopItem electric[] = {
     {"Label2", "Computer", 1560, "Label4", "$3999", 2400, 840, 3999, computer,
-     "Pimble now has a computer! You can communicate with your friends!", "Computer",
+     "Pimble now has a computer! You can communicate with your friends!", Key::Computer,
      "You already have a computer Pimble!"},
     {"Label3", "Fridge", 1560, "Label5", "$930", 2400, 1200, 930, fridge,
-     "Pimble now has a fridge! You can store food safely in there.", "Fridge", "You already have a fridge Pimble!"},
+     "Pimble now has a fridge! You can store food safely in there.", Key::Fridge, "You already have a fridge Pimble!"},
     {"Label7", "Washing Machine", 1080, "Label8", "$899", 2400, 1560, 899, washer,
-     "Pimble now has a Washing Machine! Clean clothes make you happy and healthy.", "Washer",
+     "Pimble now has a Washing Machine! Clean clothes make you happy and healthy.", Key::Washer,
      "You already have a Washing Machine Pimble!"},
 };
 
 // EZI CLEANING SERVICE --------------------------------------------------------------------------
 
-constexpr std::array solution{E{E::Add, "Solution", 1}};
-constexpr std::array homeService{E{E::Add, "HomeServ", 1}};
+constexpr std::array solution{E{E::Add, Key::Solution, 1}};
+constexpr std::array homeService{E{E::Add, Key::HomeServ, 1}};
 
 const ShopItem cleaner[] = {
     {"Label2", "Purchase Solution @", 600, "Label4", "$17.95", 2160, 840, 17.95, solution,
@@ -46,11 +46,11 @@ const ShopItem cleaner[] = {
 
 // LOCAL STORE -----------------------------------------------------------------------------------
 
-constexpr std::array groceries{E{E::Groceries, "FOOD", 10}};
-constexpr std::array magazine{E{E::Add, "Happiness", 3}, E{E::StopSulking}, E{E::CheerUp}, E{E::ShowHappiness},
-                              E{E::Add, "Score", 9}};
-constexpr std::array lollies{E{E::Add, "Happiness", 1}, E{E::CheerUp}, E{E::StopSulking}, E{E::ShowHappiness},
-                             E{E::Add, "Score", 12}};
+constexpr std::array groceries{E{E::Groceries, Key::FOOD, 10}};
+constexpr std::array magazine{E{E::Add, Key::Happiness, 3}, E{E::StopSulking}, E{E::CheerUp}, E{E::ShowHappiness},
+                              E{E::Add, Key::Score, 9}};
+constexpr std::array lollies{E{E::Add, Key::Happiness, 1}, E{E::CheerUp}, E{E::StopSulking}, E{E::ShowHappiness},
+                             E{E::Add, Key::Score, 12}};
 
 const ShopItem store[] = {
     {"Label2", "Purchase Groceries @", 600, "Label4", "$127.95", 2280, 840, 127.95, groceries,
@@ -63,10 +63,10 @@ const ShopItem store[] = {
 
 // LILYPILY CIRCUS -------------------------------------------------------------------------------
 
-constexpr std::array show{E{E::Add, "Happiness", 5}, E{E::CheerUp},          E{E::StopSulking},
-                          E{E::ShowHappiness},       E{E::Add, "Score", 10}, E{E::CircusVisit}};
-constexpr std::array fairyFloss{E{E::Add, "Happiness", 2}, E{E::CheerUp}, E{E::StopSulking}, E{E::ShowHappiness},
-                                E{E::Add, "Score", 3}};
+constexpr std::array show{E{E::Add, Key::Happiness, 5}, E{E::CheerUp},    E{E::StopSulking}, E{E::ShowHappiness},
+                          E{E::Add, Key::Score, 10},    E{E::CircusVisit}};
+constexpr std::array fairyFloss{E{E::Add, Key::Happiness, 2}, E{E::CheerUp}, E{E::StopSulking}, E{E::ShowHappiness},
+                                E{E::Add, Key::Score, 3}};
 
 const ShopItem circus[] = {
     {"Label2", "Watch the Circus", 1320, "Label4", "$15", 2760, 960, 15, show, "That was fantastic!", nullptr, nullptr,
@@ -76,12 +76,12 @@ const ShopItem circus[] = {
 
 bool hasFridge(Services& s)
 {
-    return s.get(QStringLiteral("Fridge"), QStringLiteral("No")) == QLatin1String("Yes");
+    return s.get(Key::Fridge, QStringLiteral("No")) == QLatin1String("Yes");
 }
 
 void apply(Services& s, GameState& g, const ShopEffect& e)
 {
-    const QString key = QLatin1String(e.key);
+    const QString key = e.key;
     switch (e.kind) {
     case E::Add:
         // The shops read happiness with a default of 0, and put no ceiling on it.
@@ -95,7 +95,7 @@ void apply(Services& s, GameState& g, const ShopEffect& e)
         g.lblFood->setText(s.get(key, QStringLiteral("0")));
         break;
     case E::ShowHappiness:
-        g.lblHappiness->setText(s.get(QStringLiteral("Happiness"), QStringLiteral("50")));
+        g.lblHappiness->setText(s.get(Key::Happiness, QStringLiteral("50")));
         break;
     case E::CheerUp:
         g.lblStatus->setText(QStringLiteral("Good"));
@@ -105,8 +105,8 @@ void apply(Services& s, GameState& g, const ShopEffect& e)
         break;
     case E::CircusVisit:
         // The show carries the completion on from the circus job's 89.
-        if (s.number(QStringLiteral("Complete"), QStringLiteral("0")) == 89)
-            s.put(QStringLiteral("Complete"), QStringLiteral("94"));
+        if (s.number(Key::Complete, QStringLiteral("0")) == 89)
+            s.put(Key::Complete, QStringLiteral("94"));
         break;
     }
 }
@@ -115,13 +115,13 @@ void apply(Services& s, GameState& g, const ShopEffect& e)
 
 std::span<const ShopItem> shopItems(const QString& windowName)
 {
-    if (windowName == QLatin1String("frmElectric"))
+    if (windowName == Window::frmElectric)
         return electric;
-    if (windowName == QLatin1String("frmCleaner"))
+    if (windowName == Window::frmCleaner)
         return cleaner;
-    if (windowName == QLatin1String("frmStore"))
+    if (windowName == Window::frmStore)
         return store;
-    if (windowName == QLatin1String("frmCircus"))
+    if (windowName == Window::frmCircus)
         return circus;
     return {};
 }
@@ -136,7 +136,7 @@ void buy(Services& s, const ShopItem& item)
                                    : QStringLiteral("You do not have enough money to purchase that."));
         return;
     }
-    if (item.ownedKey && s.get(QLatin1String(item.ownedKey), QStringLiteral("No")) == QLatin1String("Yes")) {
+    if (!item.ownedKey.isEmpty() && s.get(item.ownedKey, QStringLiteral("No")) == QLatin1String("Yes")) {
         s.message(QLatin1String(item.ownedMessage));
         return;
     }

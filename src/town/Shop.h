@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 
 #include <span>
@@ -21,7 +22,7 @@ struct ShopEffect {
         CircusVisit,   // a "Complete" of 89 becomes 94
     };
     Kind kind;
-    const char* key = nullptr;
+    QLatin1String key = {};
     double amount = 0;
     const char* text = nullptr;
 };
@@ -37,7 +38,7 @@ struct ShopItem {
     double price;
     std::span<const ShopEffect> effects;
     const char* message;
-    const char* ownedKey = nullptr; // appliances are sold once
+    QLatin1String ownedKey = {}; // appliances are sold once
     const char* ownedMessage = nullptr;
     const char* poorMessage = nullptr;     // when not the shops' usual one
     const char* perishedMessage = nullptr; // groceries bought without a fridge

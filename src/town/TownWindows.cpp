@@ -8,10 +8,10 @@ class Services;
 
 void registerTownWindows(WindowRegistry& w, Services& s)
 {
-    w.define(QStringLiteral("frmWork"), [&s] { return new frmWork(s); });
-    w.define(QStringLiteral("frmCleaner"), [&s] { return new frmCleaner(s); });
-    w.define(QStringLiteral("frmStore"), [&s] { return new frmStore(s); });
-    w.define(QStringLiteral("frmFactory"), [&s] { return new frmFactory(s); });
-    w.define(QStringLiteral("frmElectric"), [&s] { return new frmElectric(s); });
-    w.define(QStringLiteral("frmCircus"), [&s] { return new frmCircus(s); });
+    w.define(Window::frmWork, [&s] { return new frmWork(s); });
+    w.define(Window::frmCleaner, [&s] { return new frmCleaner(s); });
+    w.define(Window::frmStore, [&s] { return new frmStore(s); });
+    w.define(Window::frmFactory, [&s] { return new frmFactory(s); });
+    w.define(Window::frmElectric, [&s] { return new frmElectric(s); });
+    w.define(Window::frmCircus, [&s] { return new frmCircus(s); });
 }

@@ -84,12 +84,12 @@ Workplace::Workplace(Services& services, const Look& look)
     cmdWork->setEnabled(false);
     connect(Command3, &QPushButton::clicked, this, [this] { interview(s, job_, cmdWork, Command3); });
     connect(cmdWork, &QPushButton::clicked, this, [this] { workShift(s, job_); });
-    connect(Command2, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmWork")); });
+    connect(Command2, &QPushButton::clicked, this, [this] { returnTo(Window::frmWork); });
 }
 
 void Workplace::load()
 {
-    if (s.get(QStringLiteral("Job"), QStringLiteral("UNEMPLOYED")) == QLatin1String(job_.code)) {
+    if (s.get(Key::Job, QStringLiteral("UNEMPLOYED")) == QLatin1String(job_.code)) {
         cmdWork->setEnabled(true);
         Command3->setEnabled(false);
     }

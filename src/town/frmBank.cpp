@@ -132,22 +132,21 @@ frmBank::frmBank(Services& services)
     connect(Label19, &ClickLabel::clicked, this, &frmBank::payRent);
     connect(cmdWork, &QPushButton::clicked, this, &frmBank::work);
     connect(Command3, &QPushButton::clicked, this, &frmBank::interview);
-    connect(Command2, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmWork")); });
+    connect(Command2, &QPushButton::clicked, this, [this] { returnTo(Window::frmWork); });
 
     // Only the funds follow the game on their own while the bank is open.
     Timer1 = new GameTimer(s.scheduler(), QStringLiteral("Timer1"), 200, true, this);
-    connect(Timer1, &GameTimer::tick, this,
-            [this] { Label13->setText(s.get(QStringLiteral("Funds"), QStringLiteral("0"))); });
+    connect(Timer1, &GameTimer::tick, this, [this] { Label13->setText(s.get(Key::Funds, QStringLiteral("0"))); });
 }
 
 void frmBank::load()
 {
-    Label9->setText(s.get(QStringLiteral("InterestRte"), QStringLiteral("7")));
+    Label9->setText(s.get(Key::InterestRte, QStringLiteral("7")));
     GameState* g = game();
-    Label13->setText(g ? g->lblFunds->text() : s.get(QStringLiteral("Funds"), QStringLiteral("0")));
-    Label11->setText(s.get(QStringLiteral("BankAmt"), QStringLiteral("0")));
-    Label20->setText(s.get(QStringLiteral("RentAmt"), QStringLiteral("0")));
-    if (s.get(QStringLiteral("Job"), QStringLiteral("UNEMPLOYED")) == QLatin1String("BANK")) {
+    Label13->setText(g ? g->lblFunds->text() : s.get(Key::Funds, QStringLiteral("0")));
+    Label11->setText(s.get(Key::BankAmt, QStringLiteral("0")));
+    Label20->setText(s.get(Key::RentAmt, QStringLiteral("0")));
+    if (s.get(Key::Job, QStringLiteral("UNEMPLOYED")) == QLatin1String("BANK")) {
         cmdWork->setEnabled(true);
         Command3->setEnabled(false);
     }
@@ -164,9 +163,9 @@ void frmBank::deposit()
         return;
     }
     g->lblFunds->setValue(funds - 100);
-    s.add(QStringLiteral("BankAmt"), 100);
+    s.add(Key::BankAmt, 100);
     Label13->setText(g->lblFunds->text());
-    Label11->setText(s.get(QStringLiteral("BankAmt"), QStringLiteral("0")));
+    Label11->setText(s.get(Key::BankAmt, QStringLiteral("0")));
     s.message(QStringLiteral("Pimble deposited $100."));
 }
 
@@ -175,15 +174,15 @@ void frmBank::withdraw()
     GameState* g = game();
     if (!g)
         return;
-    const double balance = s.number(QStringLiteral("BankAmt"), QStringLiteral("0"));
+    const double balance = s.number(Key::BankAmt, QStringLiteral("0"));
     if (balance < 100) {
         s.message(QStringLiteral("You do not have $100 in your account sir."));
         return;
     }
-    s.put(QStringLiteral("BankAmt"), balance - 100);
+    s.put(Key::BankAmt, balance - 100);
     g->lblFunds->setValue(g->lblFunds->value() + 100);
     Label13->setText(g->lblFunds->text());
-    Label11->setText(s.get(QStringLiteral("BankAmt"), QStringLiteral("0")));
+    Label11->setText(s.get(Key::BankAmt, QStringLiteral("0")));
     s.message(QStringLiteral("Pimble withdrew $100."));
 }
 
@@ -192,30 +191,30 @@ void frmBank::borrow()
     GameState* g = game();
     if (!g)
         return;
-    const double loans = s.number(QStringLiteral("Loans"), QStringLiteral("0"));
+    const double loans = s.number(Key::Loans, QStringLiteral("0"));
     if (loans >= 5) {
         s.message(QStringLiteral("You already have the maximum amount of loans, you cannot borrow any more money."));
         return;
     }
     const double n = loans + 1;
-    s.put(QStringLiteral("Loans"), n);
+    s.put(Key::Loans, n);
     g->lblFunds->setValue(g->lblFunds->value() + 1000);
     Label13->setText(g->lblFunds->text());
-    Label11->setText(s.get(QStringLiteral("BankAmt"), QStringLiteral("0")));
+    Label11->setText(s.get(Key::BankAmt, QStringLiteral("0")));
 
     // The new total: $1000 for every loan counted, plus the rate (as read when the bank
     // opened) on what was owed so far. The first loan is therefore free of interest.
-    const double owed = s.number(QStringLiteral("LoanPayment"), QStringLiteral("0"));
+    const double owed = s.number(Key::LoanPayment, QStringLiteral("0"));
     const double rate = toNumber(Label9->text());
     const double total = Int(owed * (rate / 100) + 1000 * n);
     s.message(QStringLiteral("Your loan has been accepted. Total amount payable $") + numberText(total));
-    s.put(QStringLiteral("LoanPayment"), total);
+    s.put(Key::LoanPayment, total);
 }
 
 void frmBank::loanInformation()
 {
-    s.message(QStringLiteral("You have ") + s.get(QStringLiteral("Loans"), QStringLiteral("0")) +
-              QStringLiteral(" loans. You owe $") + s.get(QStringLiteral("LoanPayment"), QStringLiteral("0")) +
+    s.message(QStringLiteral("You have ") + s.get(Key::Loans, QStringLiteral("0")) +
+              QStringLiteral(" loans. You owe $") + s.get(Key::LoanPayment, QStringLiteral("0")) +
               QStringLiteral(". Interest is calculated when you sleep."));
 }
 
@@ -249,7 +248,7 @@ void frmBank::payLoan()
     GameState* g = game();
     if (!g)
         return;
-    if (s.number(QStringLiteral("Loans"), QStringLiteral("0")) <= 0) {
+    if (s.number(Key::Loans, QStringLiteral("0")) <= 0) {
         s.message(QStringLiteral("You do not have any loans at the moment."));
         return;
     }
@@ -259,7 +258,7 @@ void frmBank::payLoan()
         return;
     lblPay->setText(typed->text);
     const double amount = typed->value;
-    lblAmt->setText(s.get(QStringLiteral("LoanPayment"), QStringLiteral("0")));
+    lblAmt->setText(s.get(Key::LoanPayment, QStringLiteral("0")));
     const double owed = toNumber(lblAmt->text());
     const double funds = g->lblFunds->value();
     if (amount > funds) {
@@ -273,19 +272,19 @@ void frmBank::payLoan()
     }
     // Paid in full only when the amount is typed exactly as the bank writes what is owed.
     if (lblPay->text() == lblAmt->text()) {
-        s.add(QStringLiteral("Score"), 8);
-        s.put(QStringLiteral("LoanPayment"), QStringLiteral("0"));
+        s.add(Key::Score, 8);
+        s.put(Key::LoanPayment, QStringLiteral("0"));
         g->lblFunds->setValue(funds - amount);
         s.message(QStringLiteral("Your loan has been finalised...thankyou for using the LOCAL BANK!"));
     } else {
         g->lblFunds->setValue(funds - amount);
-        s.put(QStringLiteral("LoanPayment"), owed - amount);
-        s.message(QStringLiteral("You now have $") + s.get(QStringLiteral("LoanPayment"), QStringLiteral("0")) +
+        s.put(Key::LoanPayment, owed - amount);
+        s.message(QStringLiteral("You now have $") + s.get(Key::LoanPayment, QStringLiteral("0")) +
                   QStringLiteral(" left to pay off"));
     }
     // A partial payment does not reduce the number of loans; clearing the debt does.
     if (owed - amount == 0)
-        s.put(QStringLiteral("Loans"), QStringLiteral("0"));
+        s.put(Key::Loans, QStringLiteral("0"));
 }
 
 void frmBank::payRent()
@@ -293,7 +292,7 @@ void frmBank::payRent()
     GameState* g = game();
     if (!g)
         return;
-    if (s.number(QStringLiteral("RentAmt"), QStringLiteral("0")) <= 0) {
+    if (s.number(Key::RentAmt, QStringLiteral("0")) <= 0) {
         s.message(QStringLiteral("You do not owe any rent at the moment!"));
         return;
     }
@@ -309,7 +308,7 @@ void frmBank::payRent()
         s.message(QStringLiteral("You do not have that much money!"), Dialogs::Critical);
         return;
     }
-    lblRentAmt->setText(s.get(QStringLiteral("RentAmt"), QStringLiteral("0")));
+    lblRentAmt->setText(s.get(Key::RentAmt, QStringLiteral("0")));
     const double owing = toNumber(lblRentAmt->text());
     if (owing - amount < 0) {
         s.message(QStringLiteral("You only have $") + lblRentAmt->text() + QStringLiteral(" in your rent account!"),
@@ -317,16 +316,16 @@ void frmBank::payRent()
         return;
     }
     if (lblRentPay->text() == lblRentAmt->text()) {
-        s.put(QStringLiteral("RentAmt"), QStringLiteral("0"));
+        s.put(Key::RentAmt, QStringLiteral("0"));
         g->lblFunds->setValue(funds - amount);
-        Label20->setText(s.get(QStringLiteral("RentAmt"), QStringLiteral("0")));
-        s.add(QStringLiteral("Score"), 8);
+        Label20->setText(s.get(Key::RentAmt, QStringLiteral("0")));
+        s.add(Key::Score, 8);
         s.message(QStringLiteral("Your rent is now paid in full. Thankyou!"));
     } else {
-        s.put(QStringLiteral("RentAmt"), owing - amount);
+        s.put(Key::RentAmt, owing - amount);
         g->lblFunds->setValue(funds - amount);
-        Label20->setText(s.get(QStringLiteral("RentAmt"), QStringLiteral("0")));
-        s.message(QStringLiteral("You now have $") + s.get(QStringLiteral("RentAmt"), QStringLiteral("0")) +
+        Label20->setText(s.get(Key::RentAmt, QStringLiteral("0")));
+        s.message(QStringLiteral("You now have $") + s.get(Key::RentAmt, QStringLiteral("0")) +
                   QStringLiteral(" owing in your rent account."));
     }
 }

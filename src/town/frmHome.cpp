@@ -106,9 +106,9 @@ void frmHome::load()
 
 void frmHome::refresh()
 {
-    Label8->setText(s.get(QStringLiteral("Solution"), QStringLiteral("0")));
-    Label3->setText(s.get(QStringLiteral("Cleanliness"), QStringLiteral("100")));
-    Label11->setText(s.get(QStringLiteral("Rent"), QStringLiteral("240")));
+    Label8->setText(s.get(Key::Solution, QStringLiteral("0")));
+    Label3->setText(s.get(Key::Cleanliness, QStringLiteral("100")));
+    Label11->setText(s.get(Key::Rent, QStringLiteral("240")));
 }
 
 void frmHome::clean()
@@ -133,8 +133,8 @@ void frmHome::clean()
     g->tmrCleanEX->setEnabled(false);
     g->tmrClean->setEnabled(true);
     g->lblTime->setValue(hours - 2);
-    s.put(QStringLiteral("Solution"), Label8->text());
-    s.put(QStringLiteral("Cleanliness"), Label3->text());
+    s.put(Key::Solution, Label8->text());
+    s.put(Key::Cleanliness, Label3->text());
     s.message(QStringLiteral("Wow! What a difference a little cleaning solution does!"));
 }
 
@@ -143,15 +143,15 @@ void frmHome::useCleaningService()
     GameState* g = game();
     if (!g)
         return;
-    if (s.get(QStringLiteral("HomeServ"), QStringLiteral("0")) == QLatin1String("0")) {
+    if (s.get(Key::HomeServ, QStringLiteral("0")) == QLatin1String("0")) {
         s.message(QStringLiteral("You haven't ordered the cleaning service, please visit EZI CLEANING SERVICE."));
         return;
     }
     g->tmrCleanEX->setEnabled(false);
     g->tmrClean->setEnabled(true);
     Label3->setText(QStringLiteral("100"));
-    s.add(QStringLiteral("HomeServ"), -1);
-    s.put(QStringLiteral("Cleanliness"), Label3->text());
+    s.add(Key::HomeServ, -1);
+    s.put(Key::Cleanliness, Label3->text());
     s.message(QStringLiteral("Wow! They did a fantastic job!"));
 }
 
@@ -168,11 +168,11 @@ void frmHome::relax()
     g->lblTime->setValue(hours - 2);
     g->tmrUnhappy->setEnabled(false);
     // No upper limit here: the main window keeps happiness within 0 to 100 when it is shown.
-    s.add(QStringLiteral("Happiness"), 5);
+    s.add(Key::Happiness, 5);
     g->lblStatus->setText(QStringLiteral("Good"));
-    g->lblHappiness->setText(s.get(QStringLiteral("Happiness"), QStringLiteral("0")));
-    if (s.number(QStringLiteral("Complete"), QStringLiteral("0")) == 94)
-        s.put(QStringLiteral("Complete"), QStringLiteral("98"));
+    g->lblHappiness->setText(s.get(Key::Happiness, QStringLiteral("0")));
+    if (s.number(Key::Complete, QStringLiteral("0")) == 94)
+        s.put(Key::Complete, QStringLiteral("98"));
     s.message(QStringLiteral("Ahhhh....that's much better"));
 }
 
@@ -180,7 +180,7 @@ void frmHome::backToMain()
 {
     // Once the game is over there is no main window to go back to.
     if (game())
-        returnTo(QStringLiteral("frmMain"));
+        returnTo(Window::frmMain);
     else
         close();
 }

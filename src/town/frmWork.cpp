@@ -217,7 +217,7 @@ void frmWork::goBack()
 {
     // After a game over there is no main window to go back to; the ending window is open.
     if (game())
-        returnTo(QStringLiteral("frmMain"));
+        returnTo(Window::frmMain);
     else
         close();
 }

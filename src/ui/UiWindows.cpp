@@ -8,9 +8,9 @@
 
 void registerUiWindows(WindowRegistry& w, Services& s)
 {
-    w.define(QStringLiteral("frmOptions"), [&s] { return new frmOptions(s); });
-    w.define(QStringLiteral("frmAbout"), [&s] { return new frmAbout(s); });
-    w.define(QStringLiteral("frmHelp"), [&s] { return new frmHelp(s); });
-    w.define(QStringLiteral("frmWeb"), [&s] { return new frmWeb(s); });
-    w.define(QStringLiteral("frmMaker"), [&s] { return new frmMaker(s); });
+    w.define(Window::frmOptions, [&s] { return new frmOptions(s); });
+    w.define(Window::frmAbout, [&s] { return new frmAbout(s); });
+    w.define(Window::frmHelp, [&s] { return new frmHelp(s); });
+    w.define(Window::frmWeb, [&s] { return new frmWeb(s); });
+    w.define(Window::frmMaker, [&s] { return new frmMaker(s); });
 }

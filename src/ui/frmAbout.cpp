@@ -48,7 +48,7 @@ frmAbout::frmAbout(Services& services)
     }
 
     auto* Command1 = uiReturnButton(this, 4680, 5520);
-    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmMain")); });
+    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(Window::frmMain); });
 }
 
 void frmAbout::load()

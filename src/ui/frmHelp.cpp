@@ -72,5 +72,5 @@ frmHelp::frmHelp(Services& services) : GameWindow(services, QStringLiteral(" Pim
     Text1->setGeometry(twipsRect(120, 1020, 6015, 3900));
 
     auto* Command1 = uiReturnButton(this, 4920, 5040);
-    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmMain")); });
+    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(Window::frmMain); });
 }

@@ -27,5 +27,5 @@ frmMaker::frmMaker(Services& services) : GameWindow(services, QLatin1Char(' ') +
     placedText(this, "Label3", QStringLiteral("Thanks for playing Pimbleton"), 120, 3390, 4455, 300, true);
 
     auto* Command1 = uiReturnButton(this, 4680, 3360);
-    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmMain")); });
+    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(Window::frmMain); });
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString Startup = QStringLiteral("Startup");
 // The explanations are set a little smaller than the headings.
 constexpr double Note = 0.92;
 
@@ -71,19 +70,19 @@ frmOptions::frmOptions(Services& services) : GameWindow(services, QStringLiteral
     connect(Label7, &ClickLabel::clicked, this, &frmOptions::saveTitle);
 
     auto* Command1 = uiReturnButton(this, 3480, 4560);
-    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmMain")); });
+    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(Window::frmMain); });
 }
 
 frmMain* frmOptions::mainWindow() const
 {
-    return qobject_cast<frmMain*>(s.windows().find(QStringLiteral("frmMain")));
+    return qobject_cast<frmMain*>(s.windows().find(Window::frmMain));
 }
 
 void frmOptions::load()
 {
     frmMain* main = mainWindow();
     const QString caption = main ? main->caption() : QStringLiteral(" Pimbleton");
-    Text1->setText(s.store().GetSetting(Startup, QStringLiteral("Title"), caption));
+    Text1->setText(s.store().GetSetting(Section::Startup, Key::Title, caption));
     // The player comes here to type a title, not to reset the place by a stray key.
     Text1->setFocus();
 }
@@ -92,7 +91,7 @@ void frmOptions::saveTitle()
 {
     const QString typed = Text1->text();
     const QString title = QLatin1Char(' ') + typed;
-    s.store().SaveSetting(Startup, QStringLiteral("Title"), title);
+    s.store().SaveSetting(Section::Startup, Key::Title, title);
     if (frmMain* main = mainWindow())
         main->setCaption(title);
     s.message(QStringLiteral("The main window now reads... '") + typed + QStringLiteral("'."));
@@ -101,8 +100,8 @@ void frmOptions::saveTitle()
 void frmOptions::resetToCenter()
 {
     // A key that is not stored is simply not there to delete.
-    s.store().DeleteSetting(Startup, QStringLiteral("Left"));
-    s.store().DeleteSetting(Startup, QStringLiteral("Top"));
+    s.store().DeleteSetting(Section::Startup, Key::Left);
+    s.store().DeleteSetting(Section::Startup, Key::Top);
     if (frmMain* main = mainWindow()) {
         const QPoint centre = main->centredTwips();
         main->setPositionTwips(centre.x(), centre.y());

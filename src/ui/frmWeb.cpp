@@ -33,5 +33,5 @@ frmWeb::frmWeb(Services& services) : GameWindow(services, QLatin1Char(' ') + Mak
                120, 2640, 5055, 720);
 
     auto* Command1 = uiReturnButton(this, 3960, 3840);
-    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(QStringLiteral("frmMain")); });
+    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(Window::frmMain); });
 }
