@@ -400,6 +400,35 @@ void GameState::visitWebsite()
     s.windows().open(Window::frmWeb);
 }
 
+// What the windows do to the game -----------------------------------------------------------
+
+void GameState::earn(double dollars)
+{
+    lblFunds->setValue(lblFunds->value() + dollars);
+}
+
+void GameState::pay(double dollars)
+{
+    lblFunds->setValue(lblFunds->value() - dollars);
+}
+
+void GameState::spendHours(double hours)
+{
+    lblTime->setValue(lblTime->value() - hours);
+}
+
+void GameState::homeCleaned()
+{
+    tmrCleanEX->setEnabled(false);
+    tmrClean->setEnabled(true);
+}
+
+void GameState::cheerUp()
+{
+    lblStatus->setText(QStringLiteral("Good"));
+    tmrUnhappy->setEnabled(false);
+}
+
 // Endings --------------------------------------------------------------------------------------
 
 void GameState::stop()

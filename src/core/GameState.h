@@ -67,6 +67,19 @@ public:
     void talk();
     void visitWebsite();
 
+    // What the windows do to the game. Each sets the status fields, whose reactions store
+    // and check the new values at once.
+    // Funds grow by dollars (a wage, a withdrawal, a loan, a gift)...
+    void earn(double dollars);
+    // ...or shrink by them (a price, a deposit, a payment).
+    void pay(double dollars);
+    // The hours left today go down.
+    void spendHours(double hours);
+    // The home is clean again: the dirt's grace period ends and the cleanliness timer runs afresh.
+    void homeCleaned();
+    // Pimble cheers up: his status is "Good" and the unhappiness countdown stops.
+    void cheerUp();
+
     void RefreshJobAndStatus();
     void RentFallsDue();
     void CheckLoanLimit();
