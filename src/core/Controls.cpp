@@ -2,10 +2,12 @@
 
 #include "Twips.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QSvgRenderer>
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
@@ -144,4 +146,29 @@ void fitText(QLabel* label)
         f.setPointSizeF(f.pointSizeF() - 0.5);
         label->setFont(f);
     }
+}
+
+QPushButton* placedButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                          int height)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(twipsRect(left, top, width, height));
+    return b;
+}
+
+QPushButton* returnButton(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    return placedButton(parent, name, QStringLiteral("&Return..."), left, top, width, height);
+}
+
+QFrame* rule(QWidget* parent, int left, int top, int width, const char* name)
+{
+    auto* line = new QFrame(parent);
+    if (name)
+        line->setObjectName(QLatin1String(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(twipsRect(left, top, width, 30));
+    return line;
 }

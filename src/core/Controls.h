@@ -53,7 +53,9 @@ private:
 // The resource path of a picture of the set, by its name.
 QString picturePath(const QString& name);
 
+class QFrame;
 class QHBoxLayout;
+class QPushButton;
 
 // A plain-text label, bold where asked, named where a name is given.
 QLabel* textLabel(QWidget* parent, const QString& text, bool bold = false, const char* name = nullptr);
@@ -68,3 +70,10 @@ QLabel* placedText(QWidget* parent, const char* name, const QString& text, int l
 void fitText(QLabel* label);
 // A clickable text that looks like a link and is used from the keyboard too.
 ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QString& tip);
+// A push button placed in twips (the game's usual button is 1215 by 375), named.
+QPushButton* placedButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                          int width = 1215, int height = 375);
+// The "&Return..." button of a window, placed in twips.
+QPushButton* returnButton(QWidget* parent, const char* name, int left, int top, int width = 1215, int height = 375);
+// A sunken horizontal rule placed in twips; named where a name is given.
+QFrame* rule(QWidget* parent, int left, int top, int width, const char* name = nullptr);

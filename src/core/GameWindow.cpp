@@ -28,6 +28,11 @@ void GameWindow::returnTo(const QString& windowName)
     close();
 }
 
+void GameWindow::returnToMain()
+{
+    returnTo(Window::frmMain);
+}
+
 void GameWindow::setCaption(const QString& caption)
 {
     caption_ = caption;

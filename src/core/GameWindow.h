@@ -28,6 +28,9 @@ public:
 protected:
     // Closes this window and shows the named one (opening it if needed).
     void returnTo(const QString& windowName);
+    // Closes this window and shows the main window again; once the game has ended (no main
+    // window to go back to) it only closes.
+    void returnToMain();
     // Enter anywhere in the window presses this button.
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
     // The running game, or null once the game has ended while this window stayed open.

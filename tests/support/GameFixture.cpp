@@ -52,23 +52,33 @@ void GameFixture::settle()
     QCoreApplication::processEvents();
 }
 
+void GameFixture::seed(const Stored& values)
+{
+    for (const auto& [key, value] : values) {
+        if (value)
+            set(key, QString::fromUtf8(value));
+        else
+            store().DeleteSetting(Section::Statistics, key);
+    }
+}
+
 QString GameFixture::stat(const QString& key)
 {
-    return store().contains(QStringLiteral("Statistics"), key)
-               ? store().GetSetting(QStringLiteral("Statistics"), key)
+    return store().contains(Section::Statistics, key)
+               ? store().GetSetting(Section::Statistics, key)
                : QStringLiteral("<none>");
 }
 
 QString GameFixture::startup(const QString& key)
 {
-    return store().contains(QStringLiteral("Startup"), key)
-               ? store().GetSetting(QStringLiteral("Startup"), key)
+    return store().contains(Section::Startup, key)
+               ? store().GetSetting(Section::Startup, key)
                : QStringLiteral("<none>");
 }
 
 frmMain* GameFixture::startGame()
 {
-    return qobject_cast<frmMain*>(services_->windows().open(QStringLiteral("frmMain")));
+    return qobject_cast<frmMain*>(services_->windows().open(Window::frmMain));
 }
 
 GameState& GameFixture::game()

@@ -7,6 +7,8 @@
 #include "core/Scheduler.h"
 #include "core/Services.h"
 #include "core/Store.h"
+#include "core/StoreKeys.h"
+#include "core/WindowNames.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +17,10 @@
 #include <memory>
 
 class frmMain;
+
+// Values of the store, key by key, to begin a test from; a null value: the key is absent.
+using Stored = QList<std::pair<QLatin1String, const char*>>;
+Q_DECLARE_METATYPE(Stored)
 
 // The whole game in one process: a store in a temporary folder, virtual time, scripted
 // dialogs, fixed random draws. Windows and controls are found by their names.
@@ -32,8 +38,10 @@ public:
     QString folder() const { return dir_.path(); }
 
     // A "Statistics" value before or during the game; "<none>" when absent.
-    void set(const QString& key, const QString& value) { store().SaveSetting(QStringLiteral("Statistics"), key, value); }
-    void setStartup(const QString& key, const QString& value) { store().SaveSetting(QStringLiteral("Startup"), key, value); }
+    void set(const QString& key, const QString& value) { store().SaveSetting(Section::Statistics, key, value); }
+    void setStartup(const QString& key, const QString& value) { store().SaveSetting(Section::Startup, key, value); }
+    // "Statistics" values, key by key (a null value deletes the key).
+    void seed(const Stored& values);
     QString stat(const QString& key);
     QString startup(const QString& key);
 
