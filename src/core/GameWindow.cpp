@@ -28,9 +28,9 @@ void GameWindow::returnTo(const QString& windowName)
     close();
 }
 
-void GameWindow::returnToMain()
+void GameWindow::goBack()
 {
-    returnTo(Window::frmMain);
+    returnTo(returnTarget_.isEmpty() ? QString(Window::frmMain) : returnTarget_);
 }
 
 void GameWindow::setCaption(const QString& caption)

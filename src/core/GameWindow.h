@@ -28,9 +28,16 @@ public:
 protected:
     // Closes this window and shows the named one (opening it if needed).
     void returnTo(const QString& windowName);
-    // Closes this window and shows the main window again; once the game has ended (no main
-    // window to go back to) it only closes.
-    void returnToMain();
+    // Closes this window and shows the one it returns to: the main window, unless the window
+    // was told another (setReturnTarget). Once the game has ended there is no main window to
+    // go back to, and it only closes.
+    void goBack();
+
+public:
+    // Where goBack leads; set where the window is defined.
+    void setReturnTarget(const QString& windowName) { returnTarget_ = windowName; }
+
+protected:
     // Enter anywhere in the window presses this button.
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
     // The running game, or null once the game has ended while this window stayed open.
@@ -47,4 +54,5 @@ protected:
 private:
     QAbstractButton* defaultButton_ = nullptr;
     QString caption_;
+    QString returnTarget_;
 };
