@@ -1,8 +1,11 @@
 #include "frmTalk.h"
 
+#include "DatagramSocket.h"
+
 #include "core/WindowRegistry.h"
 
-void registerChatWindows(WindowRegistry& w, Services& s)
+void registerChatWindows(WindowRegistry& w, Services& s, std::function<std::unique_ptr<DatagramSocket>()> makeSocket)
 {
-    w.define(Window::frmTalk, [&s] { return new frmTalk(s); });
+    // Each visit to the communication centre has a socket of its own.
+    w.define(Window::frmTalk, [&s, makeSocket] { return new frmTalk(s, makeSocket ? makeSocket() : nullptr); });
 }

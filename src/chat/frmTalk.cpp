@@ -56,8 +56,6 @@ const char* stateName(ChatSession::State state)
 frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
     : GameWindow(services, QStringLiteral(" Pimble Communication"), 8520, 6075)
 {
-    if (!socket)
-        socket = s.makeSocket();
     if (socket)
         socket->setObjectName(QStringLiteral("sckSend"));
     session_ = new ChatSession(s.scheduler(), s.random(), std::move(socket), this);

@@ -26,7 +26,7 @@ public:
     static constexpr int maxLineLength = 2000;
     static constexpr int maxCharacters = 1 << 20;
 
-    // Without a socket of its own the window takes the game's (the network's).
+    // Without a socket the window has no network: it cannot bind or send.
     explicit frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket = nullptr);
 
     void load() override;

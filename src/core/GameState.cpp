@@ -4,9 +4,6 @@
 #include "NumberText.h"
 #include "Services.h"
 
-namespace {
-} // namespace
-
 GameState::GameState(Services& services, QObject* parent) : QObject(parent), s(services)
 {
     lblTime = field("lblTime", "24");
@@ -29,21 +26,13 @@ GameState::GameState(Services& services, QObject* parent) : QObject(parent), s(s
     lblFunds->setReaction([this] { fundsChanged(); });
     lblHappiness->setReaction([this] { happinessChanged(); });
 
-    // The order the timers are made in breaks ties between ticks due at the same moment.
-    tmrTimer = timer("tmrTimer", 1000, true, &GameState::playTick);
-    Timer2 = timer("Timer2", 4500, true, &GameState::hourTick);
-    Timer1 = timer("Timer1", 500, true, &GameState::petTick);
-    tmrFood = timer("tmrFood", 7000, true, &GameState::foodTick);
-    tmrFoodEX = timer("tmrFoodEX", 50000, false, &GameState::neglectTick);
-    tmrHappiness = timer("tmrHappiness", 100, true, &GameState::happinessTick);
-    tmrUnhappy = timer("tmrUnhappy", 50000, false, &GameState::neglectTick);
-    tmrClean = timer("tmrClean", 15000, true, &GameState::cleanTick);
-    tmrCleanEX = timer("tmrCleanEX", 50000, false, &GameState::neglectTick);
-    tmrRent = timer("tmrRent", 1000, true, &GameState::rentTick);
-    tmrInterest = timer("tmrInterest", 39000, true, &GameState::interestTick);
-    tmrRob = timer("tmrRob", 1000, true, &GameState::robArmTick);
-    tmrRob2 = timer("tmrRob2", 1000, false, &GameState::robTick);
-    tmrFinish = timer("tmrFinish", 10000, false, &GameState::finishTick);
+    for (const TimerSpec& t : timerTable()) {
+        this->*t.member = new GameTimer(s.scheduler(), QLatin1String(t.name), t.easy, t.running, this);
+        connect(this->*t.member, &GameTimer::tick, this, [this, tick = t.tick] {
+            if (!over_)
+                (this->*tick)();
+        });
+    }
 
     const struct {
         GameTimer* grace;
@@ -67,14 +56,27 @@ StatusField* GameState::field(const char* name, const char* initial)
     return new StatusField(QLatin1String(name), QLatin1String(initial), this);
 }
 
-GameTimer* GameState::timer(const char* name, int interval, bool enabled, void (GameState::*tick)())
+std::span<const GameState::TimerSpec> GameState::timerTable()
 {
-    auto* t = new GameTimer(s.scheduler(), QLatin1String(name), interval, enabled, this);
-    connect(t, &GameTimer::tick, this, [this, tick] {
-        if (!over_)
-            (this->*tick)();
-    });
-    return t;
+    // Every timer of the game with its Easy and Hard intervals (ms), in the order they are
+    // made, which breaks ties between ticks due at the same moment.
+    static const TimerSpec table[] = {
+        {"tmrTimer", &GameState::tmrTimer, 1000, 1000, true, &GameState::playTick},
+        {"Timer2", &GameState::Timer2, 4500, 2000, true, &GameState::hourTick},
+        {"Timer1", &GameState::Timer1, 500, 500, true, &GameState::petTick},
+        {"tmrFood", &GameState::tmrFood, 7000, 5000, true, &GameState::foodTick},
+        {"tmrFoodEX", &GameState::tmrFoodEX, 50000, 50000, false, &GameState::neglectTick},
+        {"tmrHappiness", &GameState::tmrHappiness, 100, 100, true, &GameState::happinessTick},
+        {"tmrUnhappy", &GameState::tmrUnhappy, 50000, 50000, false, &GameState::neglectTick},
+        {"tmrClean", &GameState::tmrClean, 15000, 10000, true, &GameState::cleanTick},
+        {"tmrCleanEX", &GameState::tmrCleanEX, 50000, 50000, false, &GameState::neglectTick},
+        {"tmrRent", &GameState::tmrRent, 1000, 7000, true, &GameState::rentTick},
+        {"tmrInterest", &GameState::tmrInterest, 39000, 25000, true, &GameState::interestTick},
+        {"tmrRob", &GameState::tmrRob, 1000, 1000, true, &GameState::robArmTick},
+        {"tmrRob2", &GameState::tmrRob2, 1000, 700, false, &GameState::robTick},
+        {"tmrFinish", &GameState::tmrFinish, 10000, 10000, false, &GameState::finishTick},
+    };
+    return table;
 }
 
 // Start-up ---------------------------------------------------------------------------------
@@ -119,12 +121,11 @@ void GameState::loadFields()
 
 void GameState::setIntervals(bool hard)
 {
-    tmrClean->setInterval(hard ? 10000 : 15000);
-    tmrFood->setInterval(hard ? 5000 : 7000);
-    tmrRob2->setInterval(hard ? 700 : 1000);
-    tmrInterest->setInterval(hard ? 25000 : 39000);
-    Timer2->setInterval(hard ? 2000 : 4500);
-    tmrRent->setInterval(hard ? 7000 : 1000);
+    // Only the timers whose interval differs between the modes are set: setting the interval
+    // of a running timer starts it afresh.
+    for (const TimerSpec& t : timerTable())
+        if (t.easy != t.hard)
+            (this->*t.member)->setInterval(hard ? t.hard : t.easy);
 }
 
 void GameState::chooseDifficulty(bool hard)
@@ -152,7 +153,7 @@ void GameState::daysChanged()
         return;
     s.put(Key::Days, lblDays->text());
     if (lblDays->text() == QLatin1String("365"))
-        s.windows().open(Window::frmYear);
+        emit yearReached();
 }
 
 void GameState::weekChanged()
@@ -300,12 +301,12 @@ void GameState::robTick()
     lblFunds->setText(s.get(Key::Funds, QStringLiteral("0")));
     tmrRob2->setEnabled(false);
     tmrRob->setEnabled(true);
-    s.windows().open(Window::frmRob);
+    emit robbed();
 }
 
 void GameState::finishTick()
 {
-    s.windows().open(Window::frmFinish);
+    emit completed();
 }
 
 // Routines -------------------------------------------------------------------------------------
@@ -389,7 +390,7 @@ void GameState::sleep()
 void GameState::talk()
 {
     if (s.get(Key::Computer, QStringLiteral("No")) == QLatin1String("Yes"))
-        s.windows().open(Window::frmTalk);
+        emit talkAsked();
     else
         s.message(QStringLiteral("Pimble doesn't have a computer, so he can't talk."));
 }
@@ -397,7 +398,7 @@ void GameState::talk()
 void GameState::visitWebsite()
 {
     s.add(Key::Score, 2);
-    s.windows().open(Window::frmWeb);
+    emit websiteVisited();
 }
 
 // What the windows do to the game -----------------------------------------------------------
@@ -453,11 +454,7 @@ void GameState::gameOver(Ending how)
                   Dialogs::Critical);
     else if (how == Ending::Seizure)
         s.message(QStringLiteral("You have not finalised your loan so the bank has taken everything you own."));
-    // The main window goes, and every other window of the ended game with it: none of them
-    // may act in the next game.
-    emit closeRequested();
-    s.windows().closeAllBut({});
-    s.windows().open(Window::frmEnd);
+    emit ended(how);
 }
 
 void discardGame(Store& store)

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <span>
+
 class Services;
 class Store;
 
@@ -97,15 +99,32 @@ public:
 signals:
     void petMoved(int leftTwips);
     void modeChanged();
-    // A game over closes the main window.
-    void closeRequested();
+    // What happened, for the windows to show: Pimble has lived a year; a thief took the cash;
+    // the game is complete (again every ten seconds while it stays so); the game has ended
+    // (it is already gone from the store); Pimble wants to talk over his computer; the
+    // player visited the makers' website.
+    void yearReached();
+    void robbed();
+    void completed();
+    void ended(GameState::Ending how);
+    void talkAsked();
+    void websiteVisited();
     // Something the player should see now: a need's grace period has begun, or the rent
     // has fallen due.
     void attentionNeeded(const QString& reason);
 
 private:
+    struct TimerSpec {
+        const char* name;
+        GameTimer* GameState::*member;
+        int easy; // interval, ms
+        int hard;
+        bool running; // from the start of a game
+        void (GameState::*tick)();
+    };
+    static std::span<const TimerSpec> timerTable();
+
     StatusField* field(const char* name, const char* initial);
-    GameTimer* timer(const char* name, int interval, bool enabled, void (GameState::*tick)());
     void setIntervals(bool hard);
 
     void timeChanged();

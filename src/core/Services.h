@@ -17,7 +17,6 @@
 #include <optional>
 
 class GameState;
-class DatagramSocket;
 
 // The runtime services every window reaches the world through. The game makes the real
 // ones; tests hand in doubles.
@@ -30,13 +29,9 @@ public:
         std::unique_ptr<Random> random;
         std::unique_ptr<Ending> ending;
         std::unique_ptr<SingleInstance> instance;
-        std::function<std::unique_ptr<DatagramSocket>()> makeSocket;
     };
     explicit Services(Parts parts);
     ~Services();
-
-    // The services of the real game, over the player's own store.
-    static std::unique_ptr<Services> makeReal();
 
     Store& store() { return *parts_.store; }
     Scheduler& scheduler() { return *parts_.scheduler; }
@@ -45,7 +40,6 @@ public:
     Ending& ending() { return *parts_.ending; }
     SingleInstance& instance() { return *parts_.instance; }
     WindowRegistry& windows() { return windows_; }
-    std::unique_ptr<DatagramSocket> makeSocket();
 
     // The running game (the main window's state), or null between games.
     GameState* game() const;

@@ -47,7 +47,6 @@ frmMain::frmMain(Services& services)
     connect(credit, &ClickLabel::doubleClicked, this, [this] { s.windows().open(Window::frmMaker); });
 
     setFixedSize(px(ClientWidth), px(ClientHeight) + layout->menuBar()->sizeHint().height());
-    connect(game_, &GameState::closeRequested, this, &QWidget::close);
     connect(game_, &GameState::attentionNeeded, this, &frmMain::askForAttention);
 }
 

@@ -2,7 +2,7 @@
 
 #include "TestDoubles.h"
 
-#include "core/GameApp.h"
+#include "app/GameApp.h"
 #include "core/GameState.h"
 #include "core/Scheduler.h"
 #include "core/Services.h"

@@ -1,8 +1,9 @@
 #include "GameApp.h"
 
-#include "frmMain.h"
-#include "frmSplash.h"
-#include "Services.h"
+#include "core/frmMain.h"
+#include "core/frmSplash.h"
+#include "core/GameState.h"
+#include "core/Services.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -11,7 +12,7 @@ void registerTownWindows(WindowRegistry&, Services&);
 void registerBankHomeWindows(WindowRegistry&, Services&);
 void registerProgressWindows(WindowRegistry&, Services&);
 void registerStatisticsWindows(WindowRegistry&, Services&);
-void registerChatWindows(WindowRegistry&, Services&);
+void registerChatWindows(WindowRegistry&, Services&, std::function<std::unique_ptr<DatagramSocket>()>);
 void registerPlayWindows(WindowRegistry&, Services&);
 void registerUiWindows(WindowRegistry&, Services&);
 
@@ -20,13 +21,31 @@ void initPictures()
     Q_INIT_RESOURCE(pictures);
 }
 
-GameApp::GameApp(Services& services) : s(services)
+GameApp::GameApp(Services& services, SocketMaker makeSocket) : s(services), makeSocket_(std::move(makeSocket))
 {
     initPictures();
+    defineWindows();
+    connect(&s.store(), &Store::writeFailed, this, &GameApp::tellSaveFailed);
+
+    // The run ends when no window of the game is left once the handler that closed the last
+    // one has finished (a game over closes the main window before the game-over window opens).
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        app->setQuitOnLastWindowClosed(false);
+    s.windows().onClosed = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (s.windows().openNames().isEmpty() && !s.ending().hasEnded())
+                runEnded();
+        });
+    };
+}
+
+void GameApp::defineWindows()
+{
     WindowRegistry& w = s.windows();
     w.define(Window::frmSplash, [this] { return new frmSplash(s); });
     w.define(Window::frmMain, [this] {
         auto* main = new frmMain(s);
+        showWhatHappens(main->state());
         // For looking at the game's windows while building it (the screenshot test uses it):
         // PIMBLETON_OPEN="frmBank,frmHome" opens those windows right after the main window's
         // start-up. Unset or empty, it changes nothing.
@@ -46,22 +65,25 @@ GameApp::GameApp(Services& services) : s(services)
     registerBankHomeWindows(w, s);
     registerProgressWindows(w, s);
     registerStatisticsWindows(w, s);
-    registerChatWindows(w, s);
+    registerChatWindows(w, s, makeSocket_);
     registerPlayWindows(w, s);
     registerUiWindows(w, s);
+}
 
-    connect(&s.store(), &Store::writeFailed, this, &GameApp::tellSaveFailed);
-
-    // The run ends when no window of the game is left once the handler that closed the last
-    // one has finished (a game over closes the main window before the game-over window opens).
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        app->setQuitOnLastWindowClosed(false);
-    w.onClosed = [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (s.windows().openNames().isEmpty() && !s.ending().hasEnded())
-                runEnded();
-        });
-    };
+void GameApp::showWhatHappens(GameState& game)
+{
+    WindowRegistry& w = s.windows();
+    connect(&game, &GameState::yearReached, this, [&w] { w.open(Window::frmYear); });
+    connect(&game, &GameState::robbed, this, [&w] { w.open(Window::frmRob); });
+    connect(&game, &GameState::completed, this, [&w] { w.open(Window::frmFinish); });
+    connect(&game, &GameState::talkAsked, this, [&w] { w.open(Window::frmTalk); });
+    connect(&game, &GameState::websiteVisited, this, [&w] { w.open(Window::frmWeb); });
+    connect(&game, &GameState::ended, this, [&w] {
+        // The main window goes, and every other window of the ended game with it: none of
+        // them may act in the next game.
+        w.closeAllBut({});
+        w.open(Window::frmEnd);
+    });
 }
 
 void GameApp::tellSaveFailed(const QString& path)

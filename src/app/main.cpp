@@ -1,5 +1,8 @@
+#include "GameApp.h"
+#include "RealServices.h"
+
+#include "chat/DatagramSocket.h"
 #include "core/Controls.h"
-#include "core/GameApp.h"
 #include "core/Services.h"
 
 #include <QApplication>
@@ -35,7 +38,7 @@ int main(int argc, char** argv)
                       QStringLiteral("Sans Serif")});
     QApplication::setFont(font);
 
-    auto services = Services::makeReal();
+    auto services = makeRealServices();
 
     // Ended by the desktop (log-out, kill): what the player did is written first.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
@@ -46,7 +49,7 @@ int main(int argc, char** argv)
         std::signal(SIGHUP, onSignal);
     }
 
-    GameApp game(*services);
+    GameApp game(*services, makeUdpSocket);
     QApplication::setWindowIcon(QIcon(picturePath(QStringLiteral("app-icon"))));
     game.start();
     const int code = app.exec();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class DatagramSocket;
+class GameState;
+class Services;
+
+// The run of the game, on top of everything else: it defines every window, turns what the
+// game says happened into windows, opens the splash first, and ends the run when its last
+// window has closed.
+class GameApp : public QObject {
+    Q_OBJECT
+public:
+    using SocketMaker = std::function<std::unique_ptr<DatagramSocket>()>;
+    // makeSocket: the chat's sockets; without it the communication centre has no network.
+    explicit GameApp(Services& services, SocketMaker makeSocket = {});
+    // Opens the splash window.
+    void start();
+    // The end-of-run handler: no window of the game is left.
+    void runEnded();
+
+private:
+    void defineWindows();
+    // The windows that show what happens in a game.
+    void showWhatHappens(GameState& game);
+    void tellSaveFailed(const QString& path);
+
+    Services& s;
+    SocketMaker makeSocket_;
+};
+
+// Makes the game's pictures available (they live in the library).
+void initPictures();
