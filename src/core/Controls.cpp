@@ -133,19 +133,33 @@ ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, co
     return l;
 }
 
-void fitText(QLabel* label)
+namespace {
+
+// Half a point at a time, down to 6 points at the least.
+template <class Fits> void shrinkUntil(QLabel* label, Fits fits)
 {
-    const auto fits = [label] {
-        if (label->wordWrap())
-            return label->heightForWidth(label->width()) <= label->height();
-        const QSize needed = label->fontMetrics().size(0, label->text());
-        return needed.width() <= label->width() && needed.height() <= label->height();
-    };
     QFont f = label->font();
     while (!fits() && f.pointSizeF() > 6) {
         f.setPointSizeF(f.pointSizeF() - 0.5);
         label->setFont(f);
     }
+}
+
+} // namespace
+
+void fitText(QLabel* label)
+{
+    shrinkUntil(label, [label] {
+        if (label->wordWrap())
+            return label->heightForWidth(label->width()) <= label->height();
+        const QSize needed = label->fontMetrics().size(0, label->text());
+        return needed.width() <= label->width() && needed.height() <= label->height();
+    });
+}
+
+void fitText(QLabel* label, int width)
+{
+    shrinkUntil(label, [label, width] { return label->fontMetrics().horizontalAdvance(label->text()) <= width; });
 }
 
 QPushButton* placedButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,

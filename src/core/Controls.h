@@ -68,6 +68,9 @@ QLabel* placedText(QWidget* parent, const char* name, const QString& text, int l
 // Makes the label's type smaller, step by step, until its text fits the label's size
 // (wrapped where the label wraps): a wide type on the player's system must not cut text off.
 void fitText(QLabel* label);
+// The same for one line of text that has the given width (pixels) to itself, as a label in
+// a row of a layout.
+void fitText(QLabel* label, int width);
 // A clickable text that looks like a link and is used from the keyboard too.
 ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QString& tip);
 // A push button placed in twips (the game's usual button is 1215 by 375), named.

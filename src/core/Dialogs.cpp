@@ -18,7 +18,7 @@ struct PauseGame {
 };
 
 // The style's icon, drawn from the game's own pictures so that it stays crisp at any scale.
-QString pictureFor(int style)
+QString pictureFor(Dialogs::Style style)
 {
     switch (style) {
     case Dialogs::Critical:
@@ -33,7 +33,7 @@ QString pictureFor(int style)
 }
 } // namespace
 
-void QtDialogs::message(const QString& text, int style, const QString& title)
+void QtDialogs::message(const QString& text, Style style, const QString& title)
 {
     PauseGame pause(scheduler_);
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());

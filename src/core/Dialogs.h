@@ -14,7 +14,8 @@ public:
     enum Style { None = 0, Critical = 16, Exclamation = 48, Information = 64 };
 
     virtual ~Dialogs() = default;
-    virtual void message(const QString& text, int style = None, const QString& title = QStringLiteral("Pimbleton")) = 0;
+    virtual void message(const QString& text, Style style = None,
+                         const QString& title = QStringLiteral("Pimbleton")) = 0;
     // The typed text, or nothing when the player cancels.
     virtual std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) = 0;
 };
@@ -23,7 +24,7 @@ public:
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(Scheduler& scheduler) : scheduler_(scheduler) {}
-    void message(const QString& text, int style, const QString& title) override;
+    void message(const QString& text, Style style, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override;
 
 private:

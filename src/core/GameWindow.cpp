@@ -58,7 +58,7 @@ GameState* GameWindow::game() const
 void GameWindow::closeEvent(QCloseEvent* e)
 {
     onClose();
-    setProperty("pimbletonClosed", true);
+    closed_ = true;
     e->accept();
     if (s.windows().onClosed)
         s.windows().onClosed();

@@ -24,6 +24,10 @@ public:
     // desktop's modified-marker.
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
+    // Where goBack leads; set where the window is defined.
+    void setReturnTarget(const QString& windowName) { returnTarget_ = windowName; }
+    // Closed, and waiting to be deleted.
+    bool isClosed() const { return closed_; }
 
 protected:
     // Closes this window and shows the named one (opening it if needed).
@@ -33,11 +37,6 @@ protected:
     // go back to, and it only closes.
     void goBack();
 
-public:
-    // Where goBack leads; set where the window is defined.
-    void setReturnTarget(const QString& windowName) { returnTarget_ = windowName; }
-
-protected:
     // Enter anywhere in the window presses this button.
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
     // The running game, or null once the game has ended while this window stayed open.
@@ -55,4 +54,5 @@ private:
     QAbstractButton* defaultButton_ = nullptr;
     QString caption_;
     QString returnTarget_;
+    bool closed_ = false;
 };

@@ -55,7 +55,7 @@ public:
     void put(const QString& key, double value);
     // Reads a "Statistics" number (default "0"), adds to it and stores it.
     void add(const QString& key, double amount, const QString& def = QStringLiteral("0"));
-    void message(const QString& text, int style = Dialogs::Information) { dialogs().message(text, style); }
+    void message(const QString& text, Dialogs::Style style = Dialogs::Information) { dialogs().message(text, style); }
 
 private:
     Parts parts_;

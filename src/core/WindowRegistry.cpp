@@ -9,9 +9,9 @@ void WindowRegistry::define(const QString& name, Factory factory)
 
 QWidget* WindowRegistry::find(const QString& name) const
 {
-    const QPointer<QWidget> w = open_.value(name);
+    const QPointer<GameWindow> w = open_.value(name);
     // A window that was closed waits for its deletion; it is no longer open.
-    if (!w || w->property("pimbletonClosed").toBool())
+    if (!w || w->isClosed())
         return nullptr;
     return w;
 }

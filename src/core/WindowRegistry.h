@@ -25,11 +25,6 @@ public:
     QWidget* find(const QString& name) const;
     // Closes the window (its close handler runs) and discards it.
     void close(const QString& name);
-    // Shows an open window again, or opens it.
-    QWidget* show(const QString& name) { return open(name); }
-
-    template <class W> W* find() const { return qobject_cast<W*>(find(W::staticMetaObject.className())); }
-    template <class W> W* open() { return qobject_cast<W*>(open(W::staticMetaObject.className())); }
 
     QStringList openNames() const;
     // Told whenever a window of the game has closed.
@@ -39,5 +34,5 @@ public:
 
 private:
     QHash<QString, Factory> factories_;
-    QHash<QString, QPointer<QWidget>> open_;
+    QHash<QString, QPointer<GameWindow>> open_;
 };

@@ -284,14 +284,9 @@ void frmMain::buildPanel(QWidget* area)
     // With a wide type the note steps smaller beside a long job title.
     const int room = px(ClientWidth - 240 - 240) - 2 * panel->frameWidth() - 3 * px(45) - px(180);
     auto fitNote = [=] {
-        QFont f = small;
-        const auto width = [&](QLabel* l, const QFont& font) {
-            return QFontMetrics(font).horizontalAdvance(l->text());
-        };
-        const int taken = width(jobCaption, small) + width(job, job->font()) + width(noteCaption, small);
-        while (taken + width(note, f) > room && f.pointSizeF() > 6)
-            f.setPointSizeF(f.pointSizeF() - 0.5);
-        note->setFont(f);
+        const auto width = [](QLabel* l) { return l->fontMetrics().horizontalAdvance(l->text()); };
+        note->setFont(small);
+        fitText(note, room - width(jobCaption) - width(job) - width(noteCaption));
     };
     fitNote();
     connect(game_->findChild<StatusField*>(QStringLiteral("Label6")), &StatusField::changed, note, fitNote);

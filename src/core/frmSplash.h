@@ -9,8 +9,3 @@ class frmSplash : public GameWindow {
 public:
     explicit frmSplash(Services& services);
 };
-
-// The title picture of the game, at the given size in pixels: the splash and the about
-// window both show it.
-class QWidget;
-QWidget* makeTitlePicture(QWidget* parent);

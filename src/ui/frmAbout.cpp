@@ -4,7 +4,7 @@
 #include "UiParts.h"
 
 #include "core/Controls.h"
-#include "core/frmSplash.h"
+#include "core/TitlePicture.h"
 #include "core/Twips.h"
 
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include "core/Scheduler.h"
 #include "core/Store.h"
 
-void ScriptedDialogs::message(const QString& text, int style, const QString& title)
+void ScriptedDialogs::message(const QString& text, Style style, const QString& title)
 {
     scheduler_.pause();
     messages.append({text, style, title});

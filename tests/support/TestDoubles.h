@@ -32,7 +32,7 @@ public:
 
     explicit ScriptedDialogs(Scheduler& scheduler) : scheduler_(scheduler) {}
 
-    void message(const QString& text, int style, const QString& title) override;
+    void message(const QString& text, Style style, const QString& title) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
 
