@@ -10,7 +10,6 @@
 void registerTownWindows(WindowRegistry&, Services&);
 void registerBankHomeWindows(WindowRegistry&, Services&);
 void registerProgressWindows(WindowRegistry&, Services&);
-void registerStatisticsWindows(WindowRegistry&, Services&);
 void registerChatWindows(WindowRegistry&, Services&);
 void registerPlayWindows(WindowRegistry&, Services&);
 void registerUiWindows(WindowRegistry&, Services&);
@@ -45,7 +44,6 @@ GameApp::GameApp(Services& services) : s(services)
     registerTownWindows(w, s);
     registerBankHomeWindows(w, s);
     registerProgressWindows(w, s);
-    registerStatisticsWindows(w, s);
     registerChatWindows(w, s);
     registerPlayWindows(w, s);
     registerUiWindows(w, s);
