@@ -1,8 +1,10 @@
+#include "ChatWindows.h"
+
 #include "frmTalk.h"
 
 #include "core/WindowRegistry.h"
 
-void registerChatWindows(WindowRegistry& w, Services& s)
+void registerChatWindows(WindowRegistry& windows, Services& services)
 {
-    w.define(Window::frmTalk, [&s] { return new frmTalk(s); });
+    windows.define(Window::frmTalk, [&services] { return new frmTalk(services); });
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+class Services;
+class WindowRegistry;
+
+// Defines the chat's window.
+void registerChatWindows(WindowRegistry& windows, Services& services);
