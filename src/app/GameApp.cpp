@@ -1,20 +1,20 @@
 #include "GameApp.h"
 
-#include "core/frmMain.h"
-#include "core/frmSplash.h"
+#include "chat/ChatWindows.h"
 #include "core/GameState.h"
 #include "core/Services.h"
+#include "core/frmMain.h"
+#include "core/frmSplash.h"
+#include "play/PlayWindows.h"
+#include "progress/ProgressWindows.h"
+#include "ui/UiWindows.h"
 
 #include <QGuiApplication>
 #include <QTimer>
 
+// Until the town declares its registration.
 void registerTownWindows(WindowRegistry&, Services&);
 void registerBankHomeWindows(WindowRegistry&, Services&);
-void registerProgressWindows(WindowRegistry&, Services&);
-void registerStatisticsWindows(WindowRegistry&, Services&);
-void registerChatWindows(WindowRegistry&, Services&, std::function<std::unique_ptr<DatagramSocket>()>);
-void registerPlayWindows(WindowRegistry&, Services&);
-void registerUiWindows(WindowRegistry&, Services&);
 
 void initPictures()
 {
@@ -64,7 +64,6 @@ void GameApp::defineWindows()
     registerTownWindows(w, s);
     registerBankHomeWindows(w, s);
     registerProgressWindows(w, s);
-    registerStatisticsWindows(w, s);
     registerChatWindows(w, s, makeSocket_);
     registerPlayWindows(w, s);
     registerUiWindows(w, s);

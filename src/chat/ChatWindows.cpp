@@ -1,11 +1,14 @@
-#include "frmTalk.h"
+#include "ChatWindows.h"
 
 #include "DatagramSocket.h"
+#include "frmTalk.h"
 
 #include "core/WindowRegistry.h"
 
-void registerChatWindows(WindowRegistry& w, Services& s, std::function<std::unique_ptr<DatagramSocket>()> makeSocket)
+void registerChatWindows(WindowRegistry& windows, Services& services,
+                         std::function<std::unique_ptr<DatagramSocket>()> makeSocket)
 {
-    // Each visit to the communication centre has a socket of its own.
-    w.define(Window::frmTalk, [&s, makeSocket] { return new frmTalk(s, makeSocket ? makeSocket() : nullptr); });
+    windows.define(Window::frmTalk, [&services, makeSocket] {
+        return new frmTalk(services, makeSocket ? makeSocket() : nullptr);
+    });
 }

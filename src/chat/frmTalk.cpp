@@ -77,12 +77,6 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
         e->setGeometry(twipsRect(left, top, width, 315));
         return e;
     };
-    auto button = [this](const char* name, const QString& caption, int left, int top, int width) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(twipsRect(left, top, width, 375));
-        return b;
-    };
 
     QLabel* heading = label("Label1", QStringLiteral("Welcome to Pimble's Communication Centre"), 120, 150, 6900, true);
     QFont big = heading->font();
@@ -106,10 +100,10 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
     txtName = box("txtName", QString(), 1260, 1065, 2520);
     label("Label3", QStringLiteral("Other ID:"), 120, 1530, 1080);
     txtHost = box("txtHost", QString(), 1260, 1485, 2520);
-    cmdC = button("cmdC", QStringLiteral("&Connect"), 120, 1980, 1155);
-    cmdD = button("cmdD", QStringLiteral("&Disconnect"), 1380, 1980, 1215);
+    cmdC = placedButton(this, "cmdC", QStringLiteral("&Connect"), 120, 1980, 1155);
+    cmdD = placedButton(this, "cmdD", QStringLiteral("&Disconnect"), 1380, 1980);
     cmdD->setEnabled(false);
-    Command1 = button("Command1", QStringLiteral("&Return..."), 2700, 1980, 1080);
+    Command1 = returnButton(this, "Command1", 2700, 1980, 1080);
 
     label("Label5", QStringLiteral("Status / Information"), 4080, 720, 3000, true);
     label("Label6", QStringLiteral("Status:"), 4080, 1110, 1560);
@@ -226,7 +220,7 @@ void frmTalk::cmdD_Click()
 void frmTalk::Command1_Click()
 {
     session_->leave();
-    goBack();
+    leaveChat();
 }
 
 void frmTalk::onClose()
@@ -243,17 +237,13 @@ void frmTalk::socketError()
     const QPointer<frmTalk> self(this);
     s.message(QStringLiteral("Pimble's computer has received an unknown error!"));
     if (self)
-        goBack();
+        leaveChat();
 }
 
-void frmTalk::goBack()
+void frmTalk::leaveChat()
 {
     leaving_ = true;
-    // After a game over there is no main window to go back to.
-    if (game())
-        returnTo(Window::frmMain);
-    else
-        close();
+    goBack();
 }
 
 void frmTalk::refresh()

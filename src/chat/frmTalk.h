@@ -45,7 +45,8 @@ private:
     void cannotFind(const QString& peer);
     void refresh();
     void appendToTranscript(const QString& text);
-    void goBack();
+    // Goes back to the main window for good: a socket failing from then on goes unreported.
+    void leaveChat();
 
     ChatSession* session_;
     QLabel* Label7;

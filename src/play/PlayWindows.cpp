@@ -1,8 +1,10 @@
+#include "PlayWindows.h"
+
 #include "frmPlay.h"
 
 #include "core/WindowRegistry.h"
 
-void registerPlayWindows(WindowRegistry& w, Services& s)
+void registerPlayWindows(WindowRegistry& windows, Services& services)
 {
-    w.define(Window::frmPlay, [&s] { return new frmPlay(s); });
+    windows.define(Window::frmPlay, [&services] { return new frmPlay(services); });
 }

@@ -5,7 +5,6 @@
 #include "core/NumberText.h"
 #include "core/Twips.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,6 +14,8 @@ namespace {
 
 constexpr int ClientWidth = 4815;
 constexpr int ClientHeight = 5055;
+// The Egg Ball's four buttons stand in one row, narrower than the game's usual button.
+constexpr int EggButtonWidth = 975;
 
 // The Magic 8 Ball's answers, by the number drawn.
 const QString Answers[6] = {
@@ -91,15 +92,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top, int width = 975,
-                    int height = 375)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    place(b, left, top, width, height);
-    return b;
-}
-
 } // namespace
 
 frmPlay::frmPlay(Services& services)
@@ -108,8 +100,8 @@ frmPlay::frmPlay(Services& services)
     buildMagicBall();
     buildEggBall();
 
-    Command6 = button(this, "Command6", QStringLiteral("&Return..."), 3360, 4560, 1215, 375);
-    connect(Command6, &QPushButton::clicked, this, [this] { returnTo(Window::frmMain); });
+    Command6 = returnButton(this, "Command6", 3360, 4560);
+    connect(Command6, &QPushButton::clicked, this, &frmPlay::goBack);
 }
 
 void frmPlay::buildMagicBall()
@@ -150,10 +142,7 @@ void frmPlay::buildMagicBall()
     setDefaultButton(Command1);
     connect(Command1, &QPushButton::clicked, this, &frmPlay::askQuestion);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Sunken);
-    divider->setGeometry(twipsRect(120, 1380, 4575, 30));
+    rule(this, 120, 1380, 4575);
 }
 
 void frmPlay::buildEggBall()
@@ -173,14 +162,14 @@ void frmPlay::buildEggBall()
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image1->setGeometry(twipsRect(2160, 2280, 480, 480));
 
-    Command2 = button(this, "Command2", QStringLiteral("Angle"), 240, 3000);
+    Command2 = placedButton(this, "Command2", QStringLiteral("Angle"), 240, 3000, EggButtonWidth);
     lblDistance = label(this, "lblDistance", QStringLiteral("0"), 480, 3480);
     lblDistance->setGeometry(twipsRect(480, 3480, 345, 255));
     lblDistance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblDistance->setAccessibleName(QStringLiteral("Angle in degrees"));
     label(this, "Label7", QStringLiteral("°"), 840, 3480)->setGeometry(twipsRect(840, 3480, 240, 255));
 
-    Command3 = button(this, "Command3", QStringLiteral("Speed"), 1320, 3000);
+    Command3 = placedButton(this, "Command3", QStringLiteral("Speed"), 1320, 3000, EggButtonWidth);
     lblSpeed = label(this, "lblSpeed", QStringLiteral("0"), 1680, 3480);
     lblSpeed->setGeometry(twipsRect(1680, 3480, 345, 255));
     lblSpeed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -189,8 +178,8 @@ void frmPlay::buildEggBall()
     unit->setGeometry(twipsRect(2040, 3480, 480, 255));
     unit->setIndent(3);
 
-    Command5 = button(this, "Command5", QStringLiteral("&Reset"), 2520, 3000);
-    Command4 = button(this, "Command4", QStringLiteral("&Launch!"), 3600, 3000);
+    Command5 = placedButton(this, "Command5", QStringLiteral("&Reset"), 2520, 3000, EggButtonWidth);
+    Command4 = placedButton(this, "Command4", QStringLiteral("&Launch!"), 3600, 3000, EggButtonWidth);
 
     auto* aim = label(this, "Label8",
                       QStringLiteral("The aim of Egg Ball is to get the Egg over the line. To change "

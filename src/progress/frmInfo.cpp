@@ -1,5 +1,7 @@
 #include "frmInfo.h"
 
+#include "PlacedPicture.h"
+
 #include "core/Controls.h"
 #include "core/GameTimer.h"
 #include "core/Twips.h"
@@ -17,10 +19,7 @@ constexpr int ClientHeight = 4575;
 frmInfo::frmInfo(Services& services)
     : GameWindow(services, QStringLiteral(" Information..."), ClientWidth, ClientHeight)
 {
-    auto* picture = new Picture(QStringLiteral("information"), this);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setAccessibleName(QStringLiteral("Information"));
-    picture->setGeometry(twipsRect(120, 120, 480, 480));
+    placedPicture(this, "Image1", QStringLiteral("information"), 120, 120, 480, QStringLiteral("Information"));
     QLabel* Label1 = textLabel(this, QStringLiteral("This information does not affect the game in any way and is "
                                                     "provided purely as a guide to your success."));
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -43,11 +42,8 @@ frmInfo::frmInfo(Services& services)
     };
     int top = 960;
     for (const auto& f : figures) {
-        auto* holder = new QWidget(this);
-        holder->setGeometry(twipsRect(240, top, ClientWidth - 360, 285));
-        auto* row = new QHBoxLayout(holder);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(px(60));
+        QHBoxLayout* row = labelRow(this, 240, top, ClientWidth - 360, 285, 60);
+        QWidget* holder = row->parentWidget();
         row->addWidget(textLabel(holder, QLatin1String(f.caption), true));
         *f.value = textLabel(holder, QLatin1String(f.initial));
         (*f.value)->setObjectName(QLatin1String(f.name));
@@ -62,10 +58,8 @@ frmInfo::frmInfo(Services& services)
         top += 630;
     }
 
-    auto* Command1 = new QPushButton(QStringLiteral("&Return..."), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    place(Command1, ClientWidth - 1455, ClientHeight - 495, 1335, 375);
-    connect(Command1, &QPushButton::clicked, this, &frmInfo::backToMain);
+    QPushButton* Command1 = returnButton(this, "Command1", ClientWidth - 1455, ClientHeight - 495, 1335);
+    connect(Command1, &QPushButton::clicked, this, &frmInfo::goBack);
     setDefaultButton(Command1);
 
     Timer1 = new GameTimer(s.scheduler(), QStringLiteral("Timer1"), 500, true, this);
@@ -85,13 +79,4 @@ void frmInfo::refresh()
     lblTime->setText(s.get(Key::Time, QStringLiteral("0")));
     lblRating->setText(s.get(Key::Rating, QStringLiteral("1")));
     lblComplete->setText(s.get(Key::Complete, QStringLiteral("0")));
-}
-
-void frmInfo::backToMain()
-{
-    // Once the game is over there is no main window to go back to.
-    if (game())
-        returnTo(Window::frmMain);
-    else
-        close();
 }

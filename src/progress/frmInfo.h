@@ -16,7 +16,6 @@ public:
 
 private:
     void refresh();
-    void backToMain();
 
     QLabel* lblScore;
     QLabel* lblTime;

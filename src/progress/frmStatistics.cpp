@@ -1,5 +1,7 @@
 #include "frmStatistics.h"
 
+#include "PlacedPicture.h"
+
 #include "core/Controls.h"
 #include "core/GameState.h"
 #include "core/GameTimer.h"
@@ -45,10 +47,7 @@ constexpr Figure figures[6][2] = {
 frmStatistics::frmStatistics(Services& services)
     : GameWindow(services, QStringLiteral(" Pimble Statistics"), ClientWidth, ClientHeight)
 {
-    auto* picture = new Picture(QStringLiteral("chart"), this);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setAccessibleName(QStringLiteral("Statistics"));
-    picture->setGeometry(twipsRect(120, 90, 480, 480));
+    placedPicture(this, "Image1", QStringLiteral("chart"), 120, 90, 480, QStringLiteral("Statistics"));
     QLabel* title = textLabel(this, QStringLiteral("Complete Pimble Statistics"), true);
     title->setObjectName(QStringLiteral("Label14"));
     QFont big = title->font();
@@ -91,7 +90,7 @@ frmStatistics::frmStatistics(Services& services)
                 auto* clickable = new ClickLabel(QLatin1String(f.explanation), panel);
                 clickable->setObjectName(QLatin1String(f.explanationName));
                 clickable->setTextFormat(Qt::PlainText);
-                connect(clickable, &ClickLabel::clicked, this, &frmStatistics::backToMain);
+                connect(clickable, &ClickLabel::clicked, this, &frmStatistics::goBack);
                 explanation = clickable;
             } else {
                 explanation = textLabel(panel, QLatin1String(f.explanation));
@@ -109,10 +108,8 @@ frmStatistics::frmStatistics(Services& services)
         }
     }
 
-    auto* Command1 = new QPushButton(QStringLiteral("&Return..."), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    place(Command1, ClientWidth - 1455, ClientHeight - 420, 1335, 375);
-    connect(Command1, &QPushButton::clicked, this, &frmStatistics::backToMain);
+    QPushButton* Command1 = returnButton(this, "Command1", ClientWidth - 1455, ClientHeight - 420, 1335);
+    connect(Command1, &QPushButton::clicked, this, &frmStatistics::goBack);
     setDefaultButton(Command1);
 
     Timer1 = new GameTimer(s.scheduler(), QStringLiteral("Timer1"), 100, true, this);
@@ -152,13 +149,4 @@ void frmStatistics::refresh()
     fromStore("Label13", Key::Loans, "0");
     fromStore("Label23", Key::LoanPayment, "0");
     fromStore("Label28", Key::BankAmt, "0");
-}
-
-void frmStatistics::backToMain()
-{
-    // Once the game is over there is no main window to go back to.
-    if (game())
-        returnTo(Window::frmMain);
-    else
-        close();
 }

@@ -17,7 +17,6 @@ public:
 
 private:
     void refresh();
-    void backToMain();
     QLabel* figure(const char* name) const;
 
     GameTimer* Timer1;

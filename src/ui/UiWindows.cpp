@@ -1,3 +1,5 @@
+#include "UiWindows.h"
+
 #include "frmAbout.h"
 #include "frmHelp.h"
 #include "frmMaker.h"
@@ -6,11 +8,11 @@
 
 #include "core/WindowRegistry.h"
 
-void registerUiWindows(WindowRegistry& w, Services& s)
+void registerUiWindows(WindowRegistry& windows, Services& services)
 {
-    w.define(Window::frmOptions, [&s] { return new frmOptions(s); });
-    w.define(Window::frmAbout, [&s] { return new frmAbout(s); });
-    w.define(Window::frmHelp, [&s] { return new frmHelp(s); });
-    w.define(Window::frmWeb, [&s] { return new frmWeb(s); });
-    w.define(Window::frmMaker, [&s] { return new frmMaker(s); });
+    windows.define(Window::frmOptions, [&services] { return new frmOptions(services); });
+    windows.define(Window::frmAbout, [&services] { return new frmAbout(services); });
+    windows.define(Window::frmHelp, [&services] { return new frmHelp(services); });
+    windows.define(Window::frmWeb, [&services] { return new frmWeb(services); });
+    windows.define(Window::frmMaker, [&services] { return new frmMaker(services); });
 }

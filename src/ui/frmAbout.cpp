@@ -1,7 +1,6 @@
 #include "frmAbout.h"
 
 #include "Makers.h"
-#include "UiParts.h"
 
 #include "core/Controls.h"
 #include "core/TitlePicture.h"
@@ -47,8 +46,8 @@ frmAbout::frmAbout(Services& services)
         placedText(credits, nullptr, QLatin1String(parts[i].names), left, top + 270, 2640, 510);
     }
 
-    auto* Command1 = uiReturnButton(this, 4680, 5520);
-    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(Window::frmMain); });
+    auto* Command1 = returnButton(this, "Command1", 4680, 5520);
+    connect(Command1, &QPushButton::clicked, this, &frmAbout::goBack);
 }
 
 void frmAbout::load()

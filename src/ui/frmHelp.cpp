@@ -1,7 +1,6 @@
 #include "frmHelp.h"
 
 #include "Makers.h"
-#include "UiParts.h"
 
 #include "core/Controls.h"
 #include "core/Twips.h"
@@ -71,6 +70,6 @@ frmHelp::frmHelp(Services& services) : GameWindow(services, QStringLiteral(" Pim
     Text1->setReadOnly(true);
     Text1->setGeometry(twipsRect(120, 1020, 6015, 3900));
 
-    auto* Command1 = uiReturnButton(this, 4920, 5040);
-    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(Window::frmMain); });
+    auto* Command1 = returnButton(this, "Command1", 4920, 5040);
+    connect(Command1, &QPushButton::clicked, this, &frmHelp::goBack);
 }

@@ -1,7 +1,6 @@
 #include "frmMaker.h"
 
 #include "Makers.h"
-#include "UiParts.h"
 
 #include "core/Controls.h"
 #include "core/Twips.h"
@@ -12,7 +11,7 @@
 frmMaker::frmMaker(Services& services) : GameWindow(services, QLatin1Char(' ') + Makers::Name, 6015, 3840)
 {
     placedText(this, "Label1", Makers::Name, 120, 180, 5775, 375, true, 1.4);
-    uiRule(this, "Line1", 120, 660, 5775);
+    rule(this, 120, 660, 5775, "Line1");
     placedText(this, "Label2",
                QStringLiteral("Pimbleton is made by the Pimbleton developers, a small group of people who "
                               "write free games for fun. We hope Pimble brings you as much joy as he brings "
@@ -26,6 +25,6 @@ frmMaker::frmMaker(Services& services) : GameWindow(services, QLatin1Char(' ') +
     picture->setGeometry(twipsRect(4695, 960, 1080, 1080));
     placedText(this, "Label3", QStringLiteral("Thanks for playing Pimbleton"), 120, 3390, 4455, 300, true);
 
-    auto* Command1 = uiReturnButton(this, 4680, 3360);
-    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(Window::frmMain); });
+    auto* Command1 = returnButton(this, "Command1", 4680, 3360);
+    connect(Command1, &QPushButton::clicked, this, &frmMaker::goBack);
 }

@@ -1,7 +1,5 @@
 #include "frmOptions.h"
 
-#include "UiParts.h"
-
 #include "core/Controls.h"
 #include "core/frmMain.h"
 #include "core/Twips.h"
@@ -69,8 +67,8 @@ frmOptions::frmOptions(Services& services) : GameWindow(services, QStringLiteral
         action(this, "Label7", QStringLiteral("SAVE"), 3480, 2910, QStringLiteral("Give the main window this title"));
     connect(Label7, &ClickLabel::clicked, this, &frmOptions::saveTitle);
 
-    auto* Command1 = uiReturnButton(this, 3480, 4560);
-    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(Window::frmMain); });
+    auto* Command1 = returnButton(this, "Command1", 3480, 4560);
+    connect(Command1, &QPushButton::clicked, this, &frmOptions::goBack);
 }
 
 frmMain* frmOptions::mainWindow() const

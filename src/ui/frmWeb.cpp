@@ -1,7 +1,6 @@
 #include "frmWeb.h"
 
 #include "Makers.h"
-#include "UiParts.h"
 
 #include "core/Controls.h"
 #include "core/Twips.h"
@@ -17,7 +16,7 @@ frmWeb::frmWeb(Services& services) : GameWindow(services, QLatin1Char(' ') + Mak
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setAccessibleName(QStringLiteral("The website"));
     picture->setGeometry(twipsRect(4575, 120, 600, 600));
-    uiRule(this, "Line1", 120, 840, 5055);
+    rule(this, 120, 840, 5055, "Line1");
 
     placedText(this, "Label2",
                QStringLiteral("You can always get updates from our Website, up-to-date information on our "
@@ -32,6 +31,6 @@ frmWeb::frmWeb(Services& services) : GameWindow(services, QLatin1Char(' ') + Mak
                QStringLiteral("If that address cannot be reached, the same pages are kept at:\n%1").arg(Makers::Mirror),
                120, 2640, 5055, 720);
 
-    auto* Command1 = uiReturnButton(this, 3960, 3840);
-    connect(Command1, &QPushButton::clicked, this, [this] { returnTo(Window::frmMain); });
+    auto* Command1 = returnButton(this, "Command1", 3960, 3840);
+    connect(Command1, &QPushButton::clicked, this, &frmWeb::goBack);
 }

@@ -27,7 +27,7 @@ struct ChatRoom {
 
     ChatRoom()
     {
-        f.services().windows().define(QStringLiteral("frmTalk"), [this] {
+        f.services().windows().define(Window::frmTalk, [this] {
             if (annOwnSocket)
                 return new frmTalk(f.services(), annOwnSocket());
             auto socket = net.socket(annAt);
@@ -36,7 +36,7 @@ struct ChatRoom {
         });
     }
 
-    frmTalk* openAnn() { return qobject_cast<frmTalk*>(f.open(QStringLiteral("frmTalk"))); }
+    frmTalk* openAnn() { return qobject_cast<frmTalk*>(f.open(Window::frmTalk)); }
     frmTalk* openBob()
     {
         auto* w = new frmTalk(f.services(), net.socket(bobAt));

@@ -109,7 +109,7 @@ void TestChatFuzz::aFloodOfRandomDatagramsLeavesTheSessionRunning()
 
     // Still open, nothing answered, the transcript within its bounds.
     QVERIFY(ChatRoom::isOpen(ann));
-    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label13")), QStringLiteral("d"));
+    QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("Label13")), QStringLiteral("d"));
     QVERIFY(room.net.sentBy(ChatRoom::annAt).isEmpty());
     QVERIFY(room.f.dialogs().messages.isEmpty());
     QVERIFY(txtMain->document()->blockCount() <= frmTalk::maxLines);

@@ -102,12 +102,12 @@ void TestChatWindow::theWindowShowsItsControls()
     ChatRoom room;
     frmTalk* w = room.openAnn();
     QCOMPARE(w->windowTitle(), QStringLiteral(" Pimble Communication"));
-    QWidget* c = room.f.control("frmTalk", name);
+    QWidget* c = room.f.control(Window::frmTalk, name);
     QVERIFY(c);
-    QCOMPARE(room.f.text("frmTalk", name), text);
+    QCOMPARE(room.f.text(Window::frmTalk, name), text);
     QCOMPARE(!c->isHidden(), shown);
     QCOMPARE(c->isEnabled(), enabled);
-    QVERIFY(room.f.control("frmTalk", QStringLiteral("Image1")));
+    QVERIFY(room.f.control(Window::frmTalk, QStringLiteral("Image1")));
     for (const char* timer : {"tmrTry1", "tmrTry2"})
         QVERIFY(!ChatRoom::in<GameTimer>(w, timer)->isEnabled());
     QCOMPARE(ChatRoom::in<GameTimer>(w, "tmrTry1")->interval(), 500);
@@ -130,11 +130,11 @@ void TestChatWindow::talkOpensTheWindowOnlyWhenPimbleHasAComputer()
     QFETCH(QString, control);
     QFETCH(bool, opens);
     ChatRoom room;
-    room.f.set(QStringLiteral("Computer"), computer);
+    room.f.set(Key::Computer, computer);
     room.f.startGame();
     room.f.dialogs().clear();
-    room.f.click(QStringLiteral("frmMain"), control);
-    QCOMPARE(room.f.isOpen(QStringLiteral("frmTalk")), opens);
+    room.f.click(Window::frmMain, control);
+    QCOMPARE(room.f.isOpen(Window::frmTalk), opens);
     QCOMPARE(room.f.dialogs().last(),
              opens ? QString() : QStringLiteral("Pimble doesn't have a computer, so he can't talk."));
 }
@@ -162,12 +162,12 @@ void TestChatWindow::connectNeedsANameAndAnId()
     frmTalk* w = room.openAnn();
     ChatRoom::type(w, "txtName", name);
     ChatRoom::type(w, "txtHost", id);
-    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdC"));
+    room.f.click(Window::frmTalk, QStringLiteral("cmdC"));
     QCOMPARE(room.f.dialogs().texts(), QStringList(message));
     QCOMPARE(room.f.dialogs().messages.last().style, 64);
-    QCOMPARE(w->focusWidget(), room.f.control("frmTalk", focus));
-    QCOMPARE(room.f.text("frmTalk", QStringLiteral("Label7")), QStringLiteral("NOT CONNECTED"));
-    QVERIFY(room.f.control("frmTalk", QStringLiteral("cmdC"))->isEnabled());
+    QCOMPARE(w->focusWidget(), room.f.control(Window::frmTalk, focus));
+    QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("Label7")), QStringLiteral("NOT CONNECTED"));
+    QVERIFY(room.f.control(Window::frmTalk, QStringLiteral("cmdC"))->isEnabled());
     room.f.advance(10000);
     QVERIFY(room.net.sent().isEmpty());
 }
@@ -178,26 +178,29 @@ void TestChatWindow::theWindowFollowsTheSessionThroughItsStates()
     ChatRoom room;
     frmTalk* ann = room.openAnn();
     frmTalk* bob = room.openBob();
-    auto shows = [](frmTalk* w, const char* label7, bool label7Shown, bool connected, bool connectOn,
-                    const char* flag) {
-        QCOMPARE(ChatRoom::in<QLabel>(w, "Label7")->text(), QString::fromLatin1(label7));
-        QCOMPARE(!ChatRoom::in<QLabel>(w, "Label7")->isHidden(), label7Shown);
-        QCOMPARE(!ChatRoom::in<QLabel>(w, "Label8")->isHidden(), connected);
-        QCOMPARE(ChatRoom::in<QPushButton>(w, "cmdC")->isEnabled(), connectOn);
-        QCOMPARE(ChatRoom::in<QPushButton>(w, "cmdD")->isEnabled(), !connectOn);
-        QCOMPARE(ChatRoom::in<QLabel>(w, "Label13")->text(), QString::fromLatin1(flag));
+    // What a window shows of its session, in a line: the status text (and whether it is
+    // shown), CONNECTED! or not, which of Connect and Disconnect is on, and the hidden flag.
+    auto shown = [](frmTalk* w) {
+        const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+        auto* status = ChatRoom::in<QLabel>(w, "Label7");
+        return QStringLiteral("%1 (%2), %3, Connect %4, Disconnect %5, flag %6")
+            .arg(status->text(), status->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
+                 ChatRoom::in<QLabel>(w, "Label8")->isHidden() ? QStringLiteral("not connected")
+                                                              : QStringLiteral("CONNECTED!"),
+                 onOff(ChatRoom::in<QPushButton>(w, "cmdC")->isEnabled()),
+                 onOff(ChatRoom::in<QPushButton>(w, "cmdD")->isEnabled()), ChatRoom::in<QLabel>(w, "Label13")->text());
     };
 
     ChatRoom::type(ann, "txtName", QStringLiteral("Ann"));
     ChatRoom::type(ann, "txtHost", ChatRoom::bobAt);
     ChatRoom::in<QPushButton>(ann, "cmdC")->click();
-    shows(ann, "Connecting...", true, false, false, "c");
+    QCOMPARE(shown(ann), QStringLiteral("Connecting... (shown), not connected, Connect off, Disconnect on, flag c"));
     QCOMPARE(ann->focusWidget(), ChatRoom::in<QWidget>(ann, "txtSend"));
     QVERIFY(ChatRoom::in<GameTimer>(ann, "tmrTry1")->isEnabled());
 
     QVERIFY(room.meet(ann, bob));
     for (frmTalk* w : {ann, bob}) {
-        shows(w, "NO CONNECTION", false, true, false, "d");
+        QCOMPARE(shown(w), QStringLiteral("NO CONNECTION (hidden), CONNECTED!, Connect off, Disconnect on, flag d"));
         QVERIFY(!ChatRoom::in<GameTimer>(w, "tmrTry1")->isEnabled());
         QVERIFY(!ChatRoom::in<GameTimer>(w, "tmrTry2")->isEnabled());
     }
@@ -205,9 +208,9 @@ void TestChatWindow::theWindowFollowsTheSessionThroughItsStates()
     QCOMPARE(ChatRoom::transcript(bob), QStringLiteral("Ann") + entering);
 
     ChatRoom::in<QPushButton>(ann, "cmdD")->click();
-    shows(ann, "NO CONNECTION", true, false, true, "c");
+    QCOMPARE(shown(ann), QStringLiteral("NO CONNECTION (shown), not connected, Connect on, Disconnect off, flag c"));
     room.f.advance(10);
-    shows(bob, "NO CONNECTION", true, false, true, "c");
+    QCOMPARE(shown(bob), QStringLiteral("NO CONNECTION (shown), not connected, Connect on, Disconnect off, flag c"));
     QCOMPARE(ChatRoom::transcript(bob),
              QStringLiteral("Ann") + entering + QStringLiteral("Ann has exited your Pimbleton Chat Session."));
     QVERIFY(room.f.dialogs().messages.isEmpty());
@@ -227,7 +230,7 @@ void TestChatWindow::enterSendsTheLineToBothTranscripts()
     QCOMPARE(room.net.sentBy(ChatRoom::annAt), QList<QByteArray>({QByteArray("Ann: hello\r\n")}));
     QCOMPARE(ChatRoom::transcript(ann), QStringLiteral("Bob") + entering + QStringLiteral("Ann: hello\n"));
     QCOMPARE(box->text(), QString());
-    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label12")), QStringLiteral("1"));
+    QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("Label12")), QStringLiteral("1"));
     room.f.advance(1);
     QCOMPARE(ChatRoom::transcript(bob), QStringLiteral("Ann") + entering + QStringLiteral("Ann: hello\n"));
 }
@@ -236,11 +239,11 @@ void TestChatWindow::sendingWithoutASessionIsRefused()
 {
     ChatRoom room;
     room.openAnn();
-    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command2"));
+    room.f.click(Window::frmTalk, QStringLiteral("Command2"));
     QCOMPARE(room.f.dialogs().texts(), QStringList("You are not connected!"));
     QCOMPARE(room.f.dialogs().messages.last().style, 64);
     QVERIFY(room.net.sent().isEmpty());
-    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("txtSend")), QStringLiteral("Type your message in here"));
+    QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("txtSend")), QStringLiteral("Type your message in here"));
 }
 
 // While "Connecting..." a line goes out (and may be lost), and the sender sees it.
@@ -250,14 +253,14 @@ void TestChatWindow::sendingWhileConnectingIsAllowed()
     frmTalk* ann = room.openAnn();
     ChatRoom::type(ann, "txtName", QStringLiteral("Ann"));
     ChatRoom::type(ann, "txtHost", ChatRoom::bobAt);
-    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdC"));
+    room.f.click(Window::frmTalk, QStringLiteral("cmdC"));
     room.f.advance(800);
     ChatRoom::type(ann, "txtSend", QStringLiteral("anyone there?"));
-    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command2"));
+    room.f.click(Window::frmTalk, QStringLiteral("Command2"));
     QVERIFY(room.f.dialogs().messages.isEmpty());
     QCOMPARE(room.net.sent().last().payload, QByteArray("Ann: anyone there?\r\n"));
     QCOMPARE(ChatRoom::transcript(ann), QStringLiteral("Ann: anyone there?\n"));
-    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label7")), QStringLiteral("Connecting..."));
+    QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("Label7")), QStringLiteral("Connecting..."));
 }
 
 // The network fails under a line: the player hears of it, the window stays, the line stays
@@ -271,18 +274,18 @@ void TestChatWindow::aFailedSendTellsThePlayerAndKeepsTheLine()
     const QString before = ChatRoom::transcript(ann);
     room.net.failSends(ChatRoom::annAt);
     ChatRoom::type(ann, "txtSend", QStringLiteral("hello"));
-    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command2"));
+    room.f.click(Window::frmTalk, QStringLiteral("Command2"));
     QCOMPARE(room.f.dialogs().messages.size(), 1);
     QCOMPARE(room.f.dialogs().messages.last().style, 48);
     QVERIFY(room.f.dialogs().last().contains(QStringLiteral("couldn't send")));
-    QVERIFY(room.f.isOpen(QStringLiteral("frmTalk")));
+    QVERIFY(room.f.isOpen(Window::frmTalk));
     QVERIFY(ChatRoom::isOpen(ann));
     QCOMPARE(ChatRoom::transcript(ann), before);
-    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("txtSend")), QStringLiteral("hello"));
-    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label12")), QStringLiteral("0"));
+    QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("txtSend")), QStringLiteral("hello"));
+    QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("Label12")), QStringLiteral("0"));
 
     room.net.failSends(ChatRoom::annAt, false);
-    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command2"));
+    room.f.click(Window::frmTalk, QStringLiteral("Command2"));
     room.f.advance(1);
     QVERIFY(ChatRoom::transcript(bob).endsWith(QStringLiteral("Ann: hello\n")));
 }
@@ -330,25 +333,25 @@ void TestChatWindow::aNameServiceThatNeverAnswersFreezesNothing()
     frmTalk* ann = room.openAnn();
     ChatRoom::type(ann, "txtName", QStringLiteral("Ann"));
     ChatRoom::type(ann, "txtHost", QStringLiteral("pimbles-pal"));
-    QVERIFY(howLong([&] { room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdC")); }) < atOnce);
+    QVERIFY(howLong([&] { room.f.click(Window::frmTalk, QStringLiteral("cmdC")); }) < atOnce);
     for (int t = 0; t < 12000; t += 100)
         QVERIFY2(howLong([&] { room.f.advance(100); }) < atOnce, qPrintable(QStringLiteral("at %1 ms").arg(t)));
-    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label7")), QStringLiteral("Connecting..."));
+    QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("Label7")), QStringLiteral("Connecting..."));
     QVERIFY(room.f.dialogs().messages.isEmpty());
 
     // A line typed meanwhile has nowhere to go yet: the player hears so, as of any line.
     ChatRoom::type(ann, "txtSend", QStringLiteral("anyone there?"));
-    QVERIFY(howLong([&] { room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command2")); }) < atOnce);
+    QVERIFY(howLong([&] { room.f.click(Window::frmTalk, QStringLiteral("Command2")); }) < atOnce);
     QCOMPARE(room.f.dialogs().messages.size(), 1);
     QVERIFY(room.f.dialogs().last().contains(QStringLiteral("couldn't send")));
     QCOMPARE(asked, QStringList("pimbles-pal"));
 
-    QVERIFY(howLong([&] { room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdD")); }) < atOnce);
-    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label7")), QStringLiteral("NO CONNECTION"));
-    QVERIFY(room.f.control("frmTalk", QStringLiteral("cmdC"))->isEnabled());
-    QVERIFY(howLong([&] { room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command1")); }) < atOnce);
+    QVERIFY(howLong([&] { room.f.click(Window::frmTalk, QStringLiteral("cmdD")); }) < atOnce);
+    QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("Label7")), QStringLiteral("NO CONNECTION"));
+    QVERIFY(room.f.control(Window::frmTalk, QStringLiteral("cmdC"))->isEnabled());
+    QVERIFY(howLong([&] { room.f.click(Window::frmTalk, QStringLiteral("Command1")); }) < atOnce);
     room.f.settle();
-    QVERIFY(!room.f.isOpen(QStringLiteral("frmTalk")));
+    QVERIFY(!room.f.isOpen(Window::frmTalk));
 }
 
 // The name service answers that no computer has the name: the player hears so once, the
@@ -368,13 +371,13 @@ void TestChatWindow::aComputerNobodyHasIsToldOnce()
     ChatRoom::type(ann, "txtName", QStringLiteral("Ann"));
     ChatRoom::type(ann, "txtHost", QStringLiteral("nobodys-computer"));
     for (int connection = 0; connection < 2; ++connection) {
-        room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdC"));
+        room.f.click(Window::frmTalk, QStringLiteral("cmdC"));
         for (int t = 0; t < 12000; t += 100) {
             room.f.advance(100);
             QCoreApplication::processEvents();
         }
-        QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label7")), QStringLiteral("Connecting..."));
-        room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdD"));
+        QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("Label7")), QStringLiteral("Connecting..."));
+        room.f.click(Window::frmTalk, QStringLiteral("cmdD"));
     }
     QCOMPARE(room.f.dialogs().texts(), QStringList(cannotFind(QStringLiteral("nobodys-computer"))));
     QCOMPARE(room.f.dialogs().messages.last().style, 48);
@@ -391,7 +394,7 @@ void TestChatWindow::eachNameNobodyHasIsToldOncePerWindow()
     QCOMPARE(room.f.dialogs().texts(), QStringList({cannotFind(QStringLiteral("pal")), cannotFind(QStringLiteral("chum"))}));
 
     // A window opened afresh tells afresh.
-    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command1"));
+    room.f.click(Window::frmTalk, QStringLiteral("Command1"));
     room.f.settle();
     room.f.dialogs().clear();
     room.openAnn();
@@ -406,7 +409,7 @@ void TestChatWindow::aLeavingAnnouncementRunsOnIntoTheNextText()
     frmTalk* ann = room.openAnn();
     ChatRoom::type(ann, "txtName", QStringLiteral("Ann"));
     ChatRoom::type(ann, "txtHost", ChatRoom::bobAt);
-    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdC"));
+    room.f.click(Window::frmTalk, QStringLiteral("cmdC"));
     room.f.advance(600); // phase one: bound on 8621
     QVERIFY(room.net.inject({ChatRoom::bobAt, 3847, ChatRoom::annAt, 8621, ChatDatagram::leaving(QStringLiteral("Bob"))}));
     QVERIFY(room.net.inject({ChatRoom::bobAt, 3847, ChatRoom::annAt, 8621, ChatDatagram::chatLine(QStringLiteral("Bob"), QStringLiteral("hi"))}));
@@ -422,30 +425,31 @@ void TestChatWindow::theTranscriptIsPlainTextAndKeepsItsNewestLines()
     frmTalk* bob = room.openBob();
     QVERIFY(room.meet(ann, bob));
     const quint16 port = room.annSocket->port();
+    // False when the network would not carry the datagram.
     auto hear = [&](const QByteArray& payload) {
-        QVERIFY(room.net.inject({ChatRoom::bobAt, 0, ChatRoom::annAt, port, payload}));
+        return room.net.inject({ChatRoom::bobAt, 0, ChatRoom::annAt, port, payload});
     };
     auto* txtMain = ChatRoom::in<QPlainTextEdit>(ann, "txtMain");
 
-    hear("<b>Bob</b>: &amp; <img src=x>\r\n");
+    QVERIFY(hear("<b>Bob</b>: &amp; <img src=x>\r\n"));
     QVERIFY(ChatRoom::transcript(ann).endsWith(QStringLiteral("<b>Bob</b>: &amp; <img src=x>\n")));
 
     for (int i = 0; i < 6000; ++i)
-        hear("line " + QByteArray::number(i) + "\r\n");
+        QVERIFY(hear("line " + QByteArray::number(i) + "\r\n"));
     QCOMPARE(txtMain->document()->blockCount(), frmTalk::maxLines);
     QCOMPARE(txtMain->document()->firstBlock().text(), QStringLiteral("line 1001"));
     QCOMPARE(txtMain->document()->lastBlock().previous().text(), QStringLiteral("line 5999"));
 
     // A long line goes on on the next lines of the transcript.
-    hear("\r\n" + QByteArray(4500, 'y'));
+    QVERIFY(hear("\r\n" + QByteArray(4500, 'y')));
     QCOMPARE(txtMain->document()->lastBlock().text(), QString(500, QLatin1Char('y')));
     QCOMPARE(txtMain->document()->lastBlock().previous().text(), QString(2000, QLatin1Char('y')));
 
     // Lines of the longest datagram without a break, for longer than the transcript keeps.
     const QByteArray longest(65507, 'x');
     for (int i = 0; i < 40; ++i)
-        hear(longest);
-    hear("\r\nthe end");
+        QVERIFY(hear(longest));
+    QVERIFY(hear("\r\nthe end"));
     QVERIFY(txtMain->document()->characterCount() <= frmTalk::maxCharacters + 1);
     for (QTextBlock b = txtMain->document()->firstBlock(); b.isValid(); b = b.next())
         QVERIFY(b.length() - 1 <= frmTalk::maxLineLength);
@@ -460,10 +464,10 @@ void TestChatWindow::disconnectWhileConnectingStopsTheAttempts()
     frmTalk* ann = room.openAnn();
     ChatRoom::type(ann, "txtName", QStringLiteral("Ann"));
     ChatRoom::type(ann, "txtHost", ChatRoom::bobAt);
-    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdC"));
+    room.f.click(Window::frmTalk, QStringLiteral("cmdC"));
     room.f.advance(3000);
-    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("cmdD"));
-    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label7")), QStringLiteral("NO CONNECTION"));
+    room.f.click(Window::frmTalk, QStringLiteral("cmdD"));
+    QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("Label7")), QStringLiteral("NO CONNECTION"));
     room.net.clearRecords();
     room.f.advance(30000);
     QVERIFY(room.net.sent().isEmpty());
@@ -488,18 +492,18 @@ void TestChatWindow::returnLeavesTheSessionAndGoesBack()
     frmTalk* ann = room.openAnn();
     frmTalk* bob = room.openBob();
     QVERIFY(room.meet(ann, bob));
-    room.f.click(QStringLiteral("frmTalk"), QStringLiteral("Command1"));
+    room.f.click(Window::frmTalk, QStringLiteral("Command1"));
     room.f.settle();
-    QVERIFY(!room.f.isOpen(QStringLiteral("frmTalk")));
-    QCOMPARE(room.f.isOpen(QStringLiteral("frmMain")), gameRunning);
+    QVERIFY(!room.f.isOpen(Window::frmTalk));
+    QCOMPARE(room.f.isOpen(Window::frmMain), gameRunning);
     room.f.advance(10);
     QVERIFY(!ChatRoom::isOpen(bob));
     QVERIFY(ChatRoom::transcript(bob).endsWith(QStringLiteral("Ann has exited your Pimbleton Chat Session.")));
 
     room.openAnn();
-    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label7")), QStringLiteral("NOT CONNECTED"));
-    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("Label13")), QStringLiteral("c"));
-    QCOMPARE(room.f.text(QStringLiteral("frmTalk"), QStringLiteral("txtMain")), QString());
+    QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("Label7")), QStringLiteral("NOT CONNECTED"));
+    QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("Label13")), QStringLiteral("c"));
+    QCOMPARE(room.f.text(Window::frmTalk, QStringLiteral("txtMain")), QString());
 }
 
 // Closing the window by its frame says goodbye as Return does, so the other side is not
@@ -527,8 +531,8 @@ void TestChatWindow::aSocketErrorClosesTheWindow()
     QCOMPARE(room.f.dialogs().texts(), QStringList("Pimble's computer has received an unknown error!"));
     QCOMPARE(room.f.dialogs().messages.last().style, 64);
     room.f.settle();
-    QVERIFY(!room.f.isOpen(QStringLiteral("frmTalk")));
-    QVERIFY(room.f.isOpen(QStringLiteral("frmMain")));
+    QVERIFY(!room.f.isOpen(Window::frmTalk));
+    QVERIFY(room.f.isOpen(Window::frmMain));
 }
 
 QTEST_MAIN(TestChatWindow)

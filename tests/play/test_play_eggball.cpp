@@ -15,9 +15,9 @@ class TestEggBall : public QObject {
 
     std::unique_ptr<GameFixture> f;
 
-    QPushButton* button(const char* name) { return f->control<QPushButton>(QStringLiteral("frmPlay"), QLatin1String(name)); }
-    QString text(const char* name) { return f->text(QStringLiteral("frmPlay"), QLatin1String(name)); }
-    QWidget* egg() { return f->control(QStringLiteral("frmPlay"), QStringLiteral("Image1")); }
+    QPushButton* button(const char* name) { return f->control<QPushButton>(Window::frmPlay, QLatin1String(name)); }
+    QString text(const char* name) { return f->text(Window::frmPlay, QLatin1String(name)); }
+    QWidget* egg() { return f->control(Window::frmPlay, QStringLiteral("Image1")); }
 
     // Holds a button down with the mouse for so long, then lets it go.
     void hold(const char* name, int ms)
@@ -38,39 +38,43 @@ class TestEggBall : public QObject {
         return out;
     }
 
-    // The egg stands at this height and size.
-    void checkEgg(int top, int size)
+    // Where the egg stands, in pixels: "top T, W by H, centred", or how far off centre it is.
+    // The egg's left edge is measured inside the window but centred by its outer width, frame
+    // included; a pixel either way is centred.
+    QString eggPlace()
     {
-        QWidget* w = f->window(QStringLiteral("frmPlay"));
         const QRect at = egg()->geometry();
-        QCOMPARE(at.top(), px(top));
-        QCOMPARE(at.width(), px(size));
-        QCOMPARE(at.height(), px(size));
-        // The egg's left edge is measured inside the window but centred by its outer
-        // width, frame included.
-        const int centre = w->frameGeometry().width() / 2;
-        QVERIFY2(std::abs(at.left() + at.width() / 2 - centre) <= 1,
-                 qPrintable(QStringLiteral("egg at %1 wide %2, window centre %3").arg(at.left()).arg(at.width()).arg(centre)));
+        const int offCentre = at.left() + at.width() / 2 - f->window(Window::frmPlay)->frameGeometry().width() / 2;
+        return QStringLiteral("top %1, %2 by %3, %4")
+            .arg(at.top())
+            .arg(at.width())
+            .arg(at.height())
+            .arg(std::abs(offCentre) <= 1 ? QStringLiteral("centred") : QStringLiteral("%1 px off centre").arg(offCentre));
+    }
+    // The same for an egg of this size at this height (twips), centred.
+    static QString eggAt(int top, int size)
+    {
+        return QStringLiteral("top %1, %2 by %2, centred").arg(px(top)).arg(px(size));
     }
 
 private slots:
     void init()
     {
         f = std::make_unique<GameFixture>();
-        f->set(QStringLiteral("Score"), QStringLiteral("10"));
-        QVERIFY(f->open(QStringLiteral("frmPlay")));
+        f->seed({{Key::Score, "10"}});
+        QVERIFY(f->open(Window::frmPlay));
     }
     void cleanup() { f.reset(); }
 
     void opensReady()
     {
-        QWidget* w = f->window(QStringLiteral("frmPlay"));
+        QWidget* w = f->window(Window::frmPlay);
         QCOMPARE(w->windowTitle(), QStringLiteral(" Pimble Playtime!"));
         QCOMPARE(w->size(), QSize(px(4815), px(5055)));
         QCOMPARE(text("lblDistance"), QStringLiteral("0"));
         QCOMPARE(text("lblSpeed"), QStringLiteral("0"));
         QVERIFY(button("Command4")->isEnabled());
-        checkEgg(2280, 480);
+        QCOMPARE(eggPlace(), eggAt(2280, 480));
     }
 
     // Holding a button raises its value every tenth of a second up to its limit, where it
@@ -131,42 +135,42 @@ private slots:
         QCOMPARE(text("lblSpeed"), QString::number(speed));
         QCOMPARE(text("lblDistance"), QString::number(angle));
 
-        f->click(QStringLiteral("frmPlay"), QStringLiteral("Command4"));
+        f->click(Window::frmPlay, QStringLiteral("Command4"));
         QVERIFY(!button("Command4")->isEnabled());
         f->advance(30000);
         QCOMPARE(results(), QStringList{result});
         QCOMPARE(f->dialogs().messages.last().style, 64);
-        QCOMPARE(f->stat(QStringLiteral("Score")), score);
+        QCOMPARE(f->stat(Key::Score), score);
         QVERIFY(!button("Command4")->isEnabled());
-        checkEgg(top, width);
+        QCOMPARE(eggPlace(), eggAt(top, width));
     }
 
     // Reset brings the egg back, shown, with both values 0, and calls back an egg in flight.
     void resetStopsTheFlight()
     {
         // No speed and no angle: the egg would wait for ever.
-        f->click(QStringLiteral("frmPlay"), QStringLiteral("Command4"));
+        f->click(Window::frmPlay, QStringLiteral("Command4"));
         f->advance(60000);
         QVERIFY(results().isEmpty());
-        checkEgg(2280, 480);
+        QCOMPARE(eggPlace(), eggAt(2280, 480));
 
         // Steered in flight: it shrinks as the angle rises.
         hold("Command2", 1000);
         QVERIFY(egg()->width() < px(480));
 
-        f->click(QStringLiteral("frmPlay"), QStringLiteral("Command5"));
+        f->click(Window::frmPlay, QStringLiteral("Command5"));
         QCOMPARE(text("lblDistance"), QStringLiteral("0"));
         QCOMPARE(text("lblSpeed"), QStringLiteral("0"));
         QVERIFY(button("Command4")->isEnabled());
-        checkEgg(2280, 480);
+        QCOMPARE(eggPlace(), eggAt(2280, 480));
         hold("Command3", 1800);
         hold("Command2", 4000);
         f->advance(10000);
         QVERIFY(results().isEmpty());
-        checkEgg(2280, 480);
+        QCOMPARE(eggPlace(), eggAt(2280, 480));
 
         // And it can fly again.
-        f->click(QStringLiteral("frmPlay"), QStringLiteral("Command4"));
+        f->click(Window::frmPlay, QStringLiteral("Command4"));
         f->advance(10000);
         QCOMPARE(results(), QStringList{Win});
     }
@@ -174,27 +178,27 @@ private slots:
     void resetShowsALostEggAgain()
     {
         hold("Command2", 4500);
-        f->click(QStringLiteral("frmPlay"), QStringLiteral("Command4"));
+        f->click(Window::frmPlay, QStringLiteral("Command4"));
         f->advance(5000);
         QCOMPARE(results(), QStringList{Miss});
         QVERIFY(egg()->isHidden());
-        f->click(QStringLiteral("frmPlay"), QStringLiteral("Command5"));
+        f->click(Window::frmPlay, QStringLiteral("Command5"));
         QVERIFY(!egg()->isHidden());
-        checkEgg(2280, 480);
+        QCOMPARE(eggPlace(), eggAt(2280, 480));
     }
 
     // Return shows the main window; the playtime window is discarded and starts afresh.
     void returnShowsTheMainWindow()
     {
         f->startGame();
-        QVERIFY(f->open(QStringLiteral("frmPlay")));
+        QVERIFY(f->open(Window::frmPlay));
         hold("Command2", 2000);
-        f->click(QStringLiteral("frmPlay"), QStringLiteral("Command6"));
+        f->click(Window::frmPlay, QStringLiteral("Command6"));
         f->settle();
-        QVERIFY(!f->isOpen(QStringLiteral("frmPlay")));
-        QVERIFY(f->window(QStringLiteral("frmMain"))->isVisible());
-        f->click(QStringLiteral("frmMain"), QStringLiteral("mnuPlay"));
-        QVERIFY(f->isOpen(QStringLiteral("frmPlay")));
+        QVERIFY(!f->isOpen(Window::frmPlay));
+        QVERIFY(f->window(Window::frmMain)->isVisible());
+        f->click(Window::frmMain, QStringLiteral("mnuPlay"));
+        QVERIFY(f->isOpen(Window::frmPlay));
         QCOMPARE(text("lblDistance"), QStringLiteral("0"));
     }
 };

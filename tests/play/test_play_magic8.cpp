@@ -23,24 +23,27 @@ class TestMagic8Ball : public QObject {
 
     std::unique_ptr<GameFixture> f;
 
-    QString answer() { return f->text(QStringLiteral("frmPlay"), QStringLiteral("Label4")); }
+    QString answer() { return f->text(Window::frmPlay, QStringLiteral("Label4")); }
 
-    // Types the question into the box and presses Enter, as the player does.
-    void ask(const QString& question)
+    // Types the question into the box and presses Enter, as the player does; false when the
+    // box did not take the question as typed.
+    [[nodiscard]] bool ask(const QString& question)
     {
-        auto* box = f->control<QLineEdit>(QStringLiteral("frmPlay"), QStringLiteral("txtQuest"));
+        auto* box = f->control<QLineEdit>(Window::frmPlay, QStringLiteral("txtQuest"));
         box->clear();
         QTest::keyClicks(box, question);
-        QCOMPARE(box->text(), question);
+        if (box->text() != question)
+            return false;
         QTest::keyClick(box, Qt::Key_Return);
+        return true;
     }
 
 private slots:
     void init()
     {
         f = std::make_unique<GameFixture>();
-        f->set(QStringLiteral("Score"), QStringLiteral("12"));
-        QVERIFY(f->open(QStringLiteral("frmPlay")));
+        f->seed({{Key::Score, "12"}});
+        QVERIFY(f->open(Window::frmPlay));
     }
     void cleanup() { f.reset(); }
 
@@ -75,7 +78,7 @@ private slots:
         for (int i = 0; i < questions.size(); ++i) {
             const QString before = answer();
             const qsizetype messages = f->dialogs().messages.size();
-            ask(questions[i]);
+            QVERIFY(ask(questions[i]));
             if (outcomes[i] == Answered) {
                 QCOMPARE(f->dialogs().messages.size(), messages);
                 QVERIFY2(Answers.contains(answer()), qPrintable(answer()));
@@ -86,9 +89,9 @@ private slots:
                 QCOMPARE(answer(), before);
             }
             // The box keeps the question.
-            QCOMPARE(f->text(QStringLiteral("frmPlay"), QStringLiteral("txtQuest")), questions[i]);
+            QCOMPARE(f->text(Window::frmPlay, QStringLiteral("txtQuest")), questions[i]);
         }
-        QCOMPARE(f->stat(QStringLiteral("Score")), score);
+        QCOMPARE(f->stat(Key::Score), score);
     }
 
     // The draw picks one of six answers, each from an equal sixth of the range.
@@ -111,26 +114,26 @@ private slots:
         QFETCH(int, number);
         f->random().draws({draw});
         const int seedings = f->random().seedings;
-        ask(QStringLiteral("Which answer?"));
+        QVERIFY(ask(QStringLiteral("Which answer?")));
         QCOMPARE(answer(), Answers[number - 1]);
         QVERIFY(f->random().seedings > seedings);
-        QCOMPARE(f->stat(QStringLiteral("Score")), QStringLiteral("15"));
+        QCOMPARE(f->stat(Key::Score), QStringLiteral("15"));
     }
 
     // A window opened afresh has forgotten the last question.
     void reopeningForgets()
     {
-        ask(QStringLiteral("Am I clever?"));
+        QVERIFY(ask(QStringLiteral("Am I clever?")));
         QVERIFY(Answers.contains(answer()));
-        f->window(QStringLiteral("frmPlay"))->close();
+        f->window(Window::frmPlay)->close();
         f->settle();
-        QVERIFY(f->open(QStringLiteral("frmPlay")));
+        QVERIFY(f->open(Window::frmPlay));
         QCOMPARE(answer(), Waiting);
-        QCOMPARE(f->text(QStringLiteral("frmPlay"), QStringLiteral("txtQuest")), QString());
-        ask(QStringLiteral("Am I clever?"));
+        QCOMPARE(f->text(Window::frmPlay, QStringLiteral("txtQuest")), QString());
+        QVERIFY(ask(QStringLiteral("Am I clever?")));
         QVERIFY(Answers.contains(answer()));
         QVERIFY(f->dialogs().messages.isEmpty());
-        QCOMPARE(f->stat(QStringLiteral("Score")), QStringLiteral("18"));
+        QCOMPARE(f->stat(Key::Score), QStringLiteral("18"));
     }
 };
 

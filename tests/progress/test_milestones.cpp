@@ -16,23 +16,23 @@ private slots:
     {
         QTest::addColumn<QString>("storedFunds");
         QTest::addColumn<QString>("funds");
-        QTest::newRow("funds of 120") << "120" << "5120";
+        QTest::newRow("funds of 120")    << "120"    << "5120";
         QTest::newRow("no stored funds") << "<none>" << "5033";
     }
     void yearGift()
     {
         QFETCH(QString, storedFunds);
         GameFixture f;
-        f.set(QStringLiteral("Funds"), QStringLiteral("120"));
+        f.seed({{Key::Funds, "120"}});
         f.startGame();
         if (storedFunds == QLatin1String("<none>")) {
             f.game().lblFunds->setText(QStringLiteral("33"));
-            f.store().DeleteSetting(QStringLiteral("Statistics"), QStringLiteral("Funds"));
+            f.seed({{Key::Funds, nullptr}});
         }
-        f.open(QStringLiteral("frmYear"));
-        QCOMPARE(f.stat("Score"), QStringLiteral("24"));
-        QTEST(f.stat("Funds"), "funds");
-        QTEST(f.text("frmMain", "lblFunds"), "funds");
+        f.open(Window::frmYear);
+        QCOMPARE(f.stat(Key::Score), QStringLiteral("24"));
+        QTEST(f.stat(Key::Funds), "funds");
+        QTEST(f.text(Window::frmMain, QStringLiteral("lblFunds")), "funds");
     }
 
     // Only the day count becoming exactly "365" opens the year window.
@@ -49,27 +49,27 @@ private slots:
         QFETCH(QString, before);
         QFETCH(bool, opens);
         GameFixture f;
-        f.set(QStringLiteral("Days"), before);
+        f.set(Key::Days, before);
         f.startGame();
-        if (f.isOpen("frmYear"))
-            f.click(QStringLiteral("frmYear"), QStringLiteral("Command1"));
+        if (f.isOpen(Window::frmYear))
+            f.click(Window::frmYear, QStringLiteral("Command1"));
         f.settle();
         f.game().lblTime->setText(QStringLiteral("0"));
-        f.click(QStringLiteral("frmMain"), QStringLiteral("cmdSleep"));
-        QCOMPARE(f.isOpen("frmYear"), opens);
+        f.click(Window::frmMain, QStringLiteral("cmdSleep"));
+        QCOMPARE(f.isOpen(Window::frmYear), opens);
     }
 
     // The circus award: Score +17, the new funds in its own window and on the main window.
     void longServiceAward()
     {
         GameFixture f;
-        f.set(QStringLiteral("Funds"), QStringLiteral("120"));
+        f.seed({{Key::Funds, "120"}});
         f.startGame();
-        f.open(QStringLiteral("frmWOW"));
-        QCOMPARE(f.stat("Score"), QStringLiteral("17"));
-        QCOMPARE(f.text("frmWOW", "Label13"), QStringLiteral("5120"));
-        QCOMPARE(f.text("frmMain", "lblFunds"), QStringLiteral("5120"));
-        QCOMPARE(f.stat("Funds"), QStringLiteral("5120"));
+        f.open(Window::frmWOW);
+        QCOMPARE(f.stat(Key::Score), QStringLiteral("17"));
+        QCOMPARE(f.text(Window::frmWOW, QStringLiteral("Label13")), QStringLiteral("5120"));
+        QCOMPARE(f.text(Window::frmMain, QStringLiteral("lblFunds")), QStringLiteral("5120"));
+        QCOMPARE(f.stat(Key::Funds), QStringLiteral("5120"));
     }
 
     // Balloons rise, the fast column twice as fast, and go back below the window the tick
@@ -78,14 +78,14 @@ private slots:
     {
         GameFixture f;
         f.startGame();
-        QWidget* finish = f.open(QStringLiteral("frmFinish"));
+        QWidget* finish = f.open(Window::frmFinish);
         auto top = [&](const char* name) { return finish->findChild<QWidget*>(QLatin1String(name))->y(); };
         f.advance(55 * 20);
         QCOMPARE(top("Picture1"), px(3960 - 55 * 80));
-        f.set(QStringLiteral("Score"), QStringLiteral("321"));
+        f.seed({{Key::Score, "321"}});
         f.advance(20);
         QCOMPARE(top("Picture1"), px(4590));
-        QCOMPARE(f.text("frmFinish", "lblScore"), QStringLiteral("321"));
+        QCOMPARE(f.text(Window::frmFinish, QStringLiteral("lblScore")), QStringLiteral("321"));
         QCOMPARE(top("Picture2"), px(2520 - 56 * 40));
         f.advance(64 * 20);
         QCOMPARE(top("Picture1"), px(4590)); // wrapped once more after 64 ticks
@@ -98,12 +98,12 @@ private slots:
         f.startGame();
         f.game().lblFunds->setText(QStringLiteral("-3"));
         f.settle();
-        const QString left = f.startup("Left");
-        f.setStartup(QStringLiteral("Left"), QStringLiteral("7"));
-        f.click(QStringLiteral("frmEnd"), QStringLiteral("Command1"));
+        const QString left = f.startup(Key::Left);
+        f.setStartup(Key::Left, QStringLiteral("7"));
+        f.click(Window::frmEnd, QStringLiteral("Command1"));
         QCOMPARE(f.dialogs().last(), QStringLiteral("Thankyou for playing Pimbleton!"));
         QCOMPARE(f.ending().count, 1);
-        QCOMPARE(f.startup("Left"), QStringLiteral("7"));
+        QCOMPARE(f.startup(Key::Left), QStringLiteral("7"));
         QVERIFY(left != QLatin1String("<none>"));
     }
 
@@ -112,40 +112,74 @@ private slots:
     void resetYes()
     {
         GameFixture f;
-        f.set(QStringLiteral("Funds"), QStringLiteral("400"));
+        f.seed({{Key::Funds, "400"}});
         f.startGame();
-        f.click(QStringLiteral("frmMain"), QStringLiteral("mnuReset"));
-        QVERIFY(f.isOpen("frmReset"));
+        f.click(Window::frmMain, QStringLiteral("mnuReset"));
+        QVERIFY(f.isOpen(Window::frmReset));
         f.store().flush();
-        const auto gameOnDisk = [&f] {
+        const QByteArray gameSection = QStringLiteral("[%1]").arg(Section::Statistics).toLatin1();
+        const auto gameOnDisk = [&f, &gameSection] {
             QFile file(f.store().path());
-            return file.open(QIODevice::ReadOnly) && file.readAll().contains("[Statistics]");
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(gameSection);
         };
         QVERIFY(gameOnDisk());
         bool toldWithGameOnDisk = false;
         f.dialogs().whileOpen = [&] { toldWithGameOnDisk = toldWithGameOnDisk || gameOnDisk(); };
-        f.click(QStringLiteral("frmReset"), QStringLiteral("Command1"));
+        f.click(Window::frmReset, QStringLiteral("Command1"));
         QVERIFY(!toldWithGameOnDisk);
         QCOMPARE(f.dialogs().last(), QStringLiteral("Pimble will now end...when you open Pimble again it will be reset."));
         QCOMPARE(f.ending().count, 1);
-        QVERIFY(f.store().keys(QStringLiteral("Statistics")).isEmpty());
+        QVERIFY(f.store().keys(Section::Statistics).isEmpty());
         f.advance(5000); // nothing of the old game comes back
-        QVERIFY(f.store().keys(QStringLiteral("Statistics")).isEmpty());
+        QVERIFY(f.store().keys(Section::Statistics).isEmpty());
     }
 
     void resetNo()
     {
         GameFixture f;
-        f.set(QStringLiteral("Funds"), QStringLiteral("400"));
+        f.seed({{Key::Funds, "400"}});
         f.startGame();
-        QWidget* reset = f.open(QStringLiteral("frmReset"));
-        QVERIFY(f.control<QPushButton>("frmReset", "Command2")->isDefault());
+        QWidget* reset = f.open(Window::frmReset);
+        QVERIFY(f.control<QPushButton>(Window::frmReset, QStringLiteral("Command2"))->isDefault());
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(reset, &enter);
         f.settle();
-        QVERIFY(!f.isOpen("frmReset"));
-        QVERIFY(f.isOpen("frmMain"));
-        QCOMPARE(f.stat("Funds"), QStringLiteral("400"));
+        QVERIFY(!f.isOpen(Window::frmReset));
+        QVERIFY(f.isOpen(Window::frmMain));
+        QCOMPARE(f.stat(Key::Funds), QStringLiteral("400"));
+        QCOMPARE(f.ending().count, 0);
+    }
+
+    // Each window closes and shows the one the player goes back to: the award the circus,
+    // Restart after a game over the splash, the others the main window.
+    void goesBack_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("year, Return")       << QString(Window::frmYear)   << "Command1" << QString(Window::frmMain);
+        QTest::newRow("award, Return")      << QString(Window::frmWOW)    << "Command1" << QString(Window::frmCircus);
+        QTest::newRow("robbery, Return")    << QString(Window::frmRob)    << "Command1" << QString(Window::frmMain);
+        QTest::newRow("finish, Return")     << QString(Window::frmFinish) << "Command1" << QString(Window::frmMain);
+        QTest::newRow("game over, Restart") << QString(Window::frmEnd)    << "Command2" << QString(Window::frmSplash);
+        QTest::newRow("reset, No")          << QString(Window::frmReset)  << "Command2" << QString(Window::frmMain);
+    }
+    void goesBack()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, shown);
+        GameFixture f;
+        f.startGame();
+        QVERIFY(f.open(window));
+        // The main window stays open behind the others: hidden, it must be shown again.
+        if (QWidget* behind = f.window(shown))
+            behind->hide();
+        f.click(window, control);
+        f.settle();
+        QVERIFY(!f.isOpen(window));
+        QVERIFY(f.isOpen(shown));
+        QVERIFY(f.window(shown)->isVisible());
         QCOMPARE(f.ending().count, 0);
     }
 
@@ -154,12 +188,12 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("year") << "frmYear" << " One year milestone...";
-        QTest::newRow("award") << "frmWOW" << " Congratulations!";
-        QTest::newRow("robbery") << "frmRob" << " Oh No!   You've been robbed!";
-        QTest::newRow("finish") << "frmFinish" << " Congratulations...";
-        QTest::newRow("game over") << "frmEnd" << " Game Over";
-        QTest::newRow("reset") << "frmReset" << " Reset Pimble?";
+        QTest::newRow("year")      << QString(Window::frmYear)   << " One year milestone...";
+        QTest::newRow("award")     << QString(Window::frmWOW)    << " Congratulations!";
+        QTest::newRow("robbery")   << QString(Window::frmRob)    << " Oh No!   You've been robbed!";
+        QTest::newRow("finish")    << QString(Window::frmFinish) << " Congratulations...";
+        QTest::newRow("game over") << QString(Window::frmEnd)    << " Game Over";
+        QTest::newRow("reset")     << QString(Window::frmReset)  << " Reset Pimble?";
     }
     void captions()
     {

@@ -6,15 +6,15 @@
 // the game while they stay open.
 namespace {
 
-const QString Statistics = QStringLiteral("frmStatistics");
-const QString Info = QStringLiteral("frmInfo");
+using Figures = QList<std::pair<QString, QString>>;
 
-using Figures = QList<std::pair<const char*, const char*>>;
-
-void compareFigures(GameFixture& f, const QString& window, const Figures& expected)
+// What the window shows for each figure named in `expected`, to compare with it.
+Figures shown(GameFixture& f, const QString& window, const Figures& expected)
 {
+    Figures texts;
     for (const auto& [name, text] : expected)
-        QCOMPARE(f.text(window, QLatin1String(name)), QLatin1String(text));
+        texts.append({name, f.text(window, name)});
+    return texts;
 }
 
 } // namespace
@@ -26,58 +26,63 @@ private slots:
     void defaultsWithNothingStored()
     {
         GameFixture f;
-        f.open(Info);
-        QCOMPARE(f.window(Info)->windowTitle(), QStringLiteral(" Information..."));
-        compareFigures(f, Info,
-                       {{"lblScore", "0"}, {"lblTime", "0"}, {"lblRating", "1"}, {"lblComplete", "0"}, {"lblRun", "0"}});
-        f.open(Statistics);
-        QCOMPARE(f.window(Statistics)->windowTitle(), QStringLiteral(" Pimble Statistics"));
-        compareFigures(f, Statistics,
-                       {{"Label28", "0"}, {"Label13", "0"}, {"Label23", "0"}, {"lblRentOwe", "0"}, {"lblRentPW", "240"}});
+        f.open(Window::frmInfo);
+        QCOMPARE(f.window(Window::frmInfo)->windowTitle(), QStringLiteral(" Information..."));
+        const Figures information = {{"lblScore", "0"}, {"lblTime", "0"}, {"lblRating", "1"}, {"lblComplete", "0"},
+                                     {"lblRun", "0"}};
+        QCOMPARE(shown(f, Window::frmInfo, information), information);
+        f.open(Window::frmStatistics);
+        QCOMPARE(f.window(Window::frmStatistics)->windowTitle(), QStringLiteral(" Pimble Statistics"));
+        const Figures money = {{"Label28", "0"}, {"Label13", "0"}, {"Label23", "0"}, {"lblRentOwe", "0"},
+                               {"lblRentPW", "240"}};
+        QCOMPARE(shown(f, Window::frmStatistics, money), money);
         f.startGame();
         f.advance(100);
-        compareFigures(f, Statistics,
-                       {{"lblTime", "24"}, {"lblDays", "0"}, {"lblFood", "0"}, {"lblFunds", "0"}, {"lblStatus", "Good"},
-                        {"lblHappiness", "50"}, {"Label6", "UNEMPLOYED"}, {"Label28", "0"}, {"Label13", "0"},
-                        {"Label23", "0"}, {"lblRentOwe", "0"}, {"lblRentPW", "240"}});
+        const Figures all = {{"lblTime", "24"}, {"lblDays", "0"}, {"lblFood", "0"}, {"lblFunds", "0"},
+                             {"lblStatus", "Good"}, {"lblHappiness", "50"}, {"Label6", "UNEMPLOYED"},
+                             {"Label28", "0"}, {"Label13", "0"}, {"Label23", "0"}, {"lblRentOwe", "0"},
+                             {"lblRentPW", "240"}};
+        QCOMPARE(shown(f, Window::frmStatistics, all), all);
     }
 
     // Every figure of the statistics window follows its source within 100 ms, as stored by
     // another window or as the main window shows it.
     void statisticsFollowTheGame_data()
     {
-        QTest::addColumn<QString>("source"); // a stored key, or a field of the main window (".name")
+        QTest::addColumn<QString>("field"); // a field of the main window that shows the value, or none
+        QTest::addColumn<Stored>("stored"); // or the value as another window stores it
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("value");
-        QTest::newRow("hours") << ".lblTime" << "lblTime" << "7";
-        QTest::newRow("days") << ".lblDays" << "lblDays" << "12";
-        QTest::newRow("food") << ".lblFood" << "lblFood" << "3";
-        QTest::newRow("funds") << ".lblFunds" << "lblFunds" << "1234";
-        QTest::newRow("status") << ".lblStatus" << "lblStatus" << "Hungry!";
-        QTest::newRow("happiness") << ".lblHappiness" << "lblHappiness" << "73";
-        QTest::newRow("job") << ".Label6" << "Label6" << "Bank Manager";
-        QTest::newRow("bank account") << "BankAmt" << "Label28" << "900";
-        QTest::newRow("loans") << "Loans" << "Label13" << "3";
-        QTest::newRow("amount owing") << "LoanPayment" << "Label23" << "3210";
-        QTest::newRow("rent owing") << "RentAmt" << "lblRentOwe" << "240";
-        QTest::newRow("rent per week") << "Rent" << "lblRentPW" << "540";
+        QTest::newRow("hours")         << "lblTime"      << Stored{}                           << "lblTime"      << "7";
+        QTest::newRow("days")          << "lblDays"      << Stored{}                           << "lblDays"      << "12";
+        QTest::newRow("food")          << "lblFood"      << Stored{}                           << "lblFood"      << "3";
+        QTest::newRow("funds")         << "lblFunds"     << Stored{}                           << "lblFunds"     << "1234";
+        QTest::newRow("status")        << "lblStatus"    << Stored{}                           << "lblStatus"    << "Hungry!";
+        QTest::newRow("happiness")     << "lblHappiness" << Stored{}                           << "lblHappiness" << "73";
+        QTest::newRow("job")           << "Label6"       << Stored{}                           << "Label6"       << "Bank Manager";
+        QTest::newRow("bank account")  << ""             << Stored{{Key::BankAmt, "900"}}      << "Label28"      << "900";
+        QTest::newRow("loans")         << ""             << Stored{{Key::Loans, "3"}}          << "Label13"      << "3";
+        QTest::newRow("amount owing")  << ""             << Stored{{Key::LoanPayment, "3210"}} << "Label23"      << "3210";
+        QTest::newRow("rent owing")    << ""             << Stored{{Key::RentAmt, "240"}}      << "lblRentOwe"   << "240";
+        QTest::newRow("rent per week") << ""             << Stored{{Key::Rent, "540"}}         << "lblRentPW"    << "540";
     }
     void statisticsFollowTheGame()
     {
-        QFETCH(QString, source);
+        QFETCH(QString, field);
+        QFETCH(Stored, stored);
         QFETCH(QString, control);
         QFETCH(QString, value);
         GameFixture f;
         f.startGame();
-        f.open(Statistics);
+        f.open(Window::frmStatistics);
         f.advance(50);
-        if (source.startsWith(QLatin1Char('.')))
-            f.game().findChild<StatusField*>(source.mid(1))->setText(value);
+        if (!field.isEmpty())
+            f.game().findChild<StatusField*>(field)->setText(value);
         else
-            f.set(source, value);
-        QVERIFY(f.text(Statistics, control) != value);
+            f.seed(stored);
+        QVERIFY(f.text(Window::frmStatistics, control) != value);
         f.advance(50);
-        QCOMPARE(f.text(Statistics, control), value);
+        QCOMPARE(f.text(Window::frmStatistics, control), value);
     }
 
     // The bank's loan shows on the open statistics page without reopening it.
@@ -85,11 +90,12 @@ private slots:
     {
         GameFixture f;
         f.startGame();
-        f.open(Statistics);
-        f.open(QStringLiteral("frmBank"));
-        f.click(QStringLiteral("frmBank"), QStringLiteral("Label7"));
+        f.open(Window::frmStatistics);
+        f.open(Window::frmBank);
+        f.click(Window::frmBank, QStringLiteral("Label7"));
         f.advance(100);
-        compareFigures(f, Statistics, {{"Label13", "1"}, {"Label23", "1000"}, {"lblFunds", "1000"}});
+        const Figures loan = {{"Label13", "1"}, {"Label23", "1000"}, {"lblFunds", "1000"}};
+        QCOMPARE(shown(f, Window::frmStatistics, loan), loan);
     }
 
     // The information window follows the store every half second, but counts the starts once.
@@ -97,36 +103,42 @@ private slots:
     {
         GameFixture f;
         f.startGame();
-        f.open(Info);
-        compareFigures(f, Info, {{"lblRun", "1"}, {"lblRating", "5"}});
-        f.set(QStringLiteral("Score"), QStringLiteral("57"));
-        f.set(QStringLiteral("Complete"), QStringLiteral("24"));
-        f.setStartup(QStringLiteral("RunValue"), QStringLiteral("9"));
+        f.open(Window::frmInfo);
+        const Figures opened = {{"lblRun", "1"}, {"lblRating", "5"}};
+        QCOMPARE(shown(f, Window::frmInfo, opened), opened);
+        f.seed({{Key::Score, "57"}, {Key::Complete, "24"}});
+        f.setStartup(Key::RunValue, QStringLiteral("9"));
         f.game().lblHappiness->setText(QStringLiteral("83"));
         f.advance(500);
-        compareFigures(f, Info,
-                       {{"lblScore", "57"}, {"lblTime", "0"}, {"lblRating", "8"}, {"lblComplete", "24"}, {"lblRun", "1"}});
+        const Figures followed = {{"lblScore", "57"}, {"lblTime", "0"}, {"lblRating", "8"}, {"lblComplete", "24"},
+                                  {"lblRun", "1"}};
+        QCOMPARE(shown(f, Window::frmInfo, followed), followed);
         f.advance(1000);
-        QCOMPARE(f.text(Info, QStringLiteral("lblTime")), f.stat(QStringLiteral("Time")));
-        QVERIFY(f.stat(QStringLiteral("Time")) != QLatin1String("0"));
+        QCOMPARE(f.text(Window::frmInfo, QStringLiteral("lblTime")), f.stat(Key::Time));
+        QVERIFY(f.stat(Key::Time) != QLatin1String("0"));
     }
 
     // Return, and for the statistics also the explanation of the rent owing, close the window
-    // and show the main window.
+    // and show the main window; with no game running there is none to show, and none is opened.
     void returnShowsTheMainWindow_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
-        QTest::newRow("statistics, Return") << Statistics << "Command1";
-        QTest::newRow("statistics, rent owing explained") << Statistics << "Label30";
-        QTest::newRow("information, Return") << Info << "Command1";
+        QTest::addColumn<bool>("gameRunning");
+        QTest::newRow("statistics, Return")               << QString(Window::frmStatistics) << "Command1" << true;
+        QTest::newRow("statistics, rent owing explained") << QString(Window::frmStatistics) << "Label30"  << true;
+        QTest::newRow("information, Return")              << QString(Window::frmInfo)       << "Command1" << true;
+        QTest::newRow("statistics, Return, no game")      << QString(Window::frmStatistics) << "Command1" << false;
+        QTest::newRow("information, Return, no game")     << QString(Window::frmInfo)       << "Command1" << false;
     }
     void returnShowsTheMainWindow()
     {
         QFETCH(QString, window);
         QFETCH(QString, control);
+        QFETCH(bool, gameRunning);
         GameFixture f;
-        f.startGame();
+        if (gameRunning)
+            f.startGame();
         f.open(window);
         QCOMPARE(f.text(window, control), control == QLatin1String("Label30")
                                               ? QStringLiteral("Amount of interest owing.")
@@ -134,7 +146,7 @@ private slots:
         f.click(window, control);
         f.settle();
         QVERIFY(!f.isOpen(window));
-        QVERIFY(f.isOpen(QStringLiteral("frmMain")));
+        QCOMPARE(f.isOpen(Window::frmMain), gameRunning);
     }
 
     // The main window's menu opens both.
@@ -142,8 +154,8 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Pimble Statistics") << "mnuStatistics" << Statistics;
-        QTest::newRow("Game Information") << "mnuInfo" << Info;
+        QTest::newRow("Pimble Statistics") << "mnuStatistics" << QString(Window::frmStatistics);
+        QTest::newRow("Game Information")  << "mnuInfo"       << QString(Window::frmInfo);
     }
     void menuOpensThem()
     {
@@ -151,7 +163,7 @@ private slots:
         QFETCH(QString, window);
         GameFixture f;
         f.startGame();
-        f.click(QStringLiteral("frmMain"), entry);
+        f.click(Window::frmMain, entry);
         QVERIFY(f.isOpen(window));
     }
 };

@@ -13,17 +13,17 @@ class TestInformationWindows : public QObject {
     void openFromMain(const QString& how)
     {
         if (how == QLatin1String("Label15")) {
-            auto* credit = f->control(QStringLiteral("frmMain"), how);
+            auto* credit = f->control(Window::frmMain, how);
             QTest::mouseDClick(credit, Qt::LeftButton);
         } else
-            f->click(QStringLiteral("frmMain"), how);
+            f->click(Window::frmMain, how);
     }
 
 private slots:
     void init()
     {
         f = std::make_unique<GameFixture>();
-        f->set(QStringLiteral("Score"), QStringLiteral("20"));
+        f->seed({{Key::Score, "20"}});
         QVERIFY(f->startGame());
     }
     void cleanup() { f.reset(); }
@@ -34,11 +34,11 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("score");
-        QTest::newRow("about") << "frmAbout" << "mnuAbout" << " About Pimbleton" << "20";
-        QTest::newRow("help") << "frmHelp" << "mnuHelp" << " Pimble Help..." << "20";
+        QTest::newRow("about")   << QString(Window::frmAbout) << "mnuAbout" << " About Pimbleton"           << "20";
+        QTest::newRow("help")    << QString(Window::frmHelp)  << "mnuHelp"  << " Pimble Help..."            << "20";
         // The website entry is worth 2 points every time it is chosen.
-        QTest::newRow("website") << "frmWeb" << "mnuWeb" << " The Pimbleton developers" << "24";
-        QTest::newRow("makers") << "frmMaker" << "Label15" << " The Pimbleton developers" << "20";
+        QTest::newRow("website") << QString(Window::frmWeb)   << "mnuWeb"   << " The Pimbleton developers" << "24";
+        QTest::newRow("makers")  << QString(Window::frmMaker) << "Label15"  << " The Pimbleton developers" << "20";
     }
 
     // Each window opens from the main window, exists once, and Return shows the main window.
@@ -61,20 +61,20 @@ private slots:
         f->click(window, QStringLiteral("Command1"));
         f->settle();
         QVERIFY(!f->isOpen(window));
-        QVERIFY(f->window(QStringLiteral("frmMain"))->isVisible());
-        QCOMPARE(f->stat(QStringLiteral("Score")), score);
+        QVERIFY(f->window(Window::frmMain)->isVisible());
+        QCOMPARE(f->stat(Key::Score), score);
         QVERIFY(f->dialogs().messages.isEmpty());
     }
 
     void aboutShowsTitleVersionAndCredits()
     {
-        QVERIFY(f->open(QStringLiteral("frmAbout")));
-        QWidget* title = f->control(QStringLiteral("frmAbout"), QStringLiteral("Image1"));
+        QVERIFY(f->open(Window::frmAbout));
+        QWidget* title = f->control(Window::frmAbout, QStringLiteral("Image1"));
         QVERIFY(title);
         QVERIFY(title->isVisible());
-        QCOMPARE(f->text(QStringLiteral("frmAbout"), QStringLiteral("Label1")), QStringLiteral("Version 1.15"));
+        QCOMPARE(f->text(Window::frmAbout, QStringLiteral("Label1")), QStringLiteral("Version 1.15"));
         QStringList shown;
-        for (QLabel* l : f->window(QStringLiteral("frmAbout"))->findChildren<QLabel*>())
+        for (QLabel* l : f->window(Window::frmAbout)->findChildren<QLabel*>())
             shown << l->text();
         for (const char* heading : {"Programming", "Graphics / Design", "Testing", "Special Thanks"})
             QVERIFY2(shown.contains(QLatin1String(heading)), heading);
@@ -84,8 +84,8 @@ private slots:
     // a blank line, the thanks last; the player can read and copy it but not change it.
     void helpTextHasItsSections()
     {
-        QVERIFY(f->open(QStringLiteral("frmHelp")));
-        auto* box = f->control<QPlainTextEdit>(QStringLiteral("frmHelp"), QStringLiteral("Text1"));
+        QVERIFY(f->open(Window::frmHelp));
+        auto* box = f->control<QPlainTextEdit>(Window::frmHelp, QStringLiteral("Text1"));
         QVERIFY(box);
         QVERIFY(box->isReadOnly());
         const QStringList sections = box->toPlainText().split(QStringLiteral("\n\n"));
@@ -100,8 +100,8 @@ private slots:
 
     void websiteAddressCanBeCopied()
     {
-        QVERIFY(f->open(QStringLiteral("frmWeb")));
-        auto* address = f->control<QLineEdit>(QStringLiteral("frmWeb"), QStringLiteral("Text1"));
+        QVERIFY(f->open(Window::frmWeb));
+        auto* address = f->control<QLineEdit>(Window::frmWeb, QStringLiteral("Text1"));
         QVERIFY(address);
         QVERIFY(address->isReadOnly());
         QVERIFY(address->text().startsWith(QStringLiteral("https://")));

@@ -5,17 +5,13 @@
 #include <QLineEdit>
 #include <QWindow>
 
-namespace {
-const QString Options = QStringLiteral("frmOptions");
-} // namespace
-
 class TestOptions : public QObject {
     Q_OBJECT
 
     std::unique_ptr<GameFixture> f;
     frmMain* main = nullptr;
 
-    QString title() { return f->text(Options, QStringLiteral("Text1")); }
+    QString title() { return f->text(Window::frmOptions, QStringLiteral("Text1")); }
     // The caption as the desktop shows it.
     static QString shownTitle(QWidget* w) { return w->windowHandle() ? w->windowHandle()->title() : QString(); }
 
@@ -45,13 +41,13 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, shown);
         if (stored != QLatin1String("<none>"))
-            f->setStartup(QStringLiteral("Title"), stored);
+            f->setStartup(Key::Title, stored);
         main = f->startGame();
         if (!caption.isEmpty())
             main->setCaption(caption);
-        f->click(QStringLiteral("frmMain"), QStringLiteral("mnuOptions"));
-        QVERIFY(f->isOpen(Options));
-        QCOMPARE(f->window(Options)->windowTitle(), QStringLiteral(" Pimbleton Options"));
+        f->click(Window::frmMain, QStringLiteral("mnuOptions"));
+        QVERIFY(f->isOpen(Window::frmOptions));
+        QCOMPARE(f->window(Window::frmOptions)->windowTitle(), QStringLiteral(" Pimbleton Options"));
         QCOMPARE(title(), shown);
     }
 
@@ -79,10 +75,10 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, message);
         main = f->startGame();
-        QVERIFY(f->open(Options));
-        f->control<QLineEdit>(Options, QStringLiteral("Text1"))->setText(typed);
-        f->click(Options, QStringLiteral("Label7"));
-        QCOMPARE(f->startup(QStringLiteral("Title")), stored);
+        QVERIFY(f->open(Window::frmOptions));
+        f->control<QLineEdit>(Window::frmOptions, QStringLiteral("Text1"))->setText(typed);
+        f->click(Window::frmOptions, QStringLiteral("Label7"));
+        QCOMPARE(f->startup(Key::Title), stored);
         QCOMPARE(shownTitle(main), stored);
         QCOMPARE(f->dialogs().last(), message);
         QCOMPARE(f->dialogs().messages.last().style, 64);
@@ -90,12 +86,12 @@ private slots:
 
         // The next game starts with it.
         f->settle();
-        f->window(QStringLiteral("frmMain"))->close();
+        f->window(Window::frmMain)->close();
         f->settle();
         main = f->startGame();
         QCOMPARE(shownTitle(main), stored);
         // The title box offers it again as it was typed.
-        QVERIFY(f->open(Options));
+        QVERIFY(f->open(Window::frmOptions));
         QCOMPARE(title(), stored);
     }
 
@@ -114,13 +110,13 @@ private slots:
         main = f->startGame();
         main->setPositionTwips(0, 0);
         if (placeStored) {
-            f->setStartup(QStringLiteral("Left"), QStringLiteral("0"));
-            f->setStartup(QStringLiteral("Top"), QStringLiteral("0"));
+            f->setStartup(Key::Left, QStringLiteral("0"));
+            f->setStartup(Key::Top, QStringLiteral("0"));
         }
-        QVERIFY(f->open(Options));
-        f->click(Options, QStringLiteral("Label4"));
-        QCOMPARE(f->startup(QStringLiteral("Left")), QStringLiteral("<none>"));
-        QCOMPARE(f->startup(QStringLiteral("Top")), QStringLiteral("<none>"));
+        QVERIFY(f->open(Window::frmOptions));
+        f->click(Window::frmOptions, QStringLiteral("Label4"));
+        QCOMPARE(f->startup(Key::Left), QStringLiteral("<none>"));
+        QCOMPARE(f->startup(Key::Top), QStringLiteral("<none>"));
         const QPoint centre = main->centredTwips();
         QVERIFY(centre != QPoint(0, 0));
         const QPoint at = main->positionTwips();
@@ -134,14 +130,14 @@ private slots:
     void returnDiscardsUnsavedText()
     {
         main = f->startGame();
-        QVERIFY(f->open(Options));
-        f->control<QLineEdit>(Options, QStringLiteral("Text1"))->setText(QStringLiteral("Unsaved"));
-        f->click(Options, QStringLiteral("Command1"));
+        QVERIFY(f->open(Window::frmOptions));
+        f->control<QLineEdit>(Window::frmOptions, QStringLiteral("Text1"))->setText(QStringLiteral("Unsaved"));
+        f->click(Window::frmOptions, QStringLiteral("Command1"));
         f->settle();
-        QVERIFY(!f->isOpen(Options));
+        QVERIFY(!f->isOpen(Window::frmOptions));
         QVERIFY(main->isVisible());
         QCOMPARE(main->windowTitle(), QStringLiteral(" Pimbleton"));
-        QCOMPARE(f->startup(QStringLiteral("Title")), QStringLiteral("<none>"));
+        QCOMPARE(f->startup(Key::Title), QStringLiteral("<none>"));
         QVERIFY(f->dialogs().messages.isEmpty());
     }
 };

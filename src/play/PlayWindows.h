@@ -1,0 +1,7 @@
+#pragma once
+
+class Services;
+class WindowRegistry;
+
+// Defines the playtime window.
+void registerPlayWindows(WindowRegistry& windows, Services& services);
