@@ -186,3 +186,13 @@ QFrame* rule(QWidget* parent, int left, int top, int width, const char* name)
     line->setGeometry(twipsRect(left, top, width, 30));
     return line;
 }
+
+Picture* placedPicture(QWidget* parent, const char* name, const QString& picture, int left, int top, int size,
+                       const QString& accessible)
+{
+    auto* p = new Picture(picture, parent);
+    p->setObjectName(QLatin1String(name));
+    p->setAccessibleName(accessible);
+    p->setGeometry(twipsRect(left, top, size, size));
+    return p;
+}

@@ -50,6 +50,10 @@ private:
     std::unique_ptr<QSvgRenderer> renderer_;
 };
 
+// A square picture of the set placed in twips, named and described for screen readers.
+Picture* placedPicture(QWidget* parent, const char* name, const QString& picture, int left, int top, int size,
+                       const QString& accessible);
+
 // The resource path of a picture of the set, by its name.
 QString picturePath(const QString& name);
 

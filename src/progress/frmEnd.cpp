@@ -1,7 +1,5 @@
 #include "frmEnd.h"
 
-#include "PlacedPicture.h"
-
 #include "core/Controls.h"
 
 #include <QPushButton>

@@ -1,7 +1,5 @@
 #include "frmInfo.h"
 
-#include "PlacedPicture.h"
-
 #include "core/Controls.h"
 #include "core/GameTimer.h"
 #include "core/Twips.h"

@@ -1,7 +1,5 @@
 #include "frmReset.h"
 
-#include "PlacedPicture.h"
-
 #include "core/Controls.h"
 #include "core/GameState.h"
 

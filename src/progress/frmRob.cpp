@@ -1,7 +1,5 @@
 #include "frmRob.h"
 
-#include "PlacedPicture.h"
-
 #include "core/Controls.h"
 
 #include <QPushButton>

@@ -1,7 +1,5 @@
 #include "frmStatistics.h"
 
-#include "PlacedPicture.h"
-
 #include "core/Controls.h"
 #include "core/GameState.h"
 #include "core/GameTimer.h"

@@ -1,7 +1,5 @@
 #include "frmYear.h"
 
-#include "PlacedPicture.h"
-
 #include "core/Controls.h"
 #include "core/GameState.h"
 #include "core/NumberText.h"
