@@ -1,10 +1,10 @@
 #include "GameApp.h"
 
 #include "chat/ChatWindows.h"
-#include "core/GameState.h"
-#include "core/Services.h"
 #include "core/frmMain.h"
 #include "core/frmSplash.h"
+#include "core/GameState.h"
+#include "core/Services.h"
 #include "play/PlayWindows.h"
 #include "progress/ProgressWindows.h"
 #include "ui/UiWindows.h"
@@ -75,6 +75,7 @@ void GameApp::showWhatHappens(GameState& game)
     connect(&game, &GameState::yearReached, this, [&w] { w.open(Window::frmYear); });
     connect(&game, &GameState::robbed, this, [&w] { w.open(Window::frmRob); });
     connect(&game, &GameState::completed, this, [&w] { w.open(Window::frmFinish); });
+    connect(&game, &GameState::longServiceAwarded, this, [&w] { w.open(Window::frmWOW); });
     connect(&game, &GameState::talkAsked, this, [&w] { w.open(Window::frmTalk); });
     connect(&game, &GameState::websiteVisited, this, [&w] { w.open(Window::frmWeb); });
     connect(&game, &GameState::ended, this, [&w] {

@@ -81,6 +81,8 @@ public:
     void homeCleaned();
     // Pimble cheers up: his status is "Good" and the unhappiness countdown stops.
     void cheerUp();
+    // Long service at the top of the ladder is rewarded (the award brings its own gift).
+    void awardLongService() { emit longServiceAwarded(); }
 
     void RefreshJobAndStatus();
     void RentFallsDue();
@@ -100,12 +102,13 @@ signals:
     void petMoved(int leftTwips);
     void modeChanged();
     // What happened, for the windows to show: Pimble has lived a year; a thief took the cash;
-    // the game is complete (again every ten seconds while it stays so); the game has ended
-    // (it is already gone from the store); Pimble wants to talk over his computer; the
-    // player visited the makers' website.
+    // the game is complete (again every ten seconds while it stays so); long service earned
+    // an award; the game has ended (it is already gone from the store); Pimble wants to talk
+    // over his computer; the player visited the makers' website.
     void yearReached();
     void robbed();
     void completed();
+    void longServiceAwarded();
     void ended(GameState::Ending how);
     void talkAsked();
     void websiteVisited();

@@ -3,8 +3,6 @@
 #include "core/GameState.h"
 #include "core/Services.h"
 
-#include <QAbstractButton>
-
 namespace {
 
 // Takes the hour an interview or a shift costs; false (with the refusal shown) when the day
@@ -23,38 +21,35 @@ bool spendHour(Services& s, const QString& refusal)
     return s.game() != nullptr;
 }
 
-void takeJob(Services& s, const Job& job, QAbstractButton* workButton, QAbstractButton* interviewButton)
+void takeJob(Services& s, const Job& job)
 {
     s.put(Key::Job, QLatin1String(job.code));
     s.put(Key::WrkTme, QStringLiteral("0"));
-    if (workButton)
-        workButton->setEnabled(true);
-    if (interviewButton)
-        interviewButton->setEnabled(false);
 }
 
 } // namespace
 
-void interview(Services& s, const Job& job, QAbstractButton* workButton, QAbstractButton* interviewButton)
+bool interview(Services& s, const Job& job)
 {
     if (!spendHour(s, QStringLiteral("There is no time left to for an interview!")))
-        return;
+        return false;
 
     // The cleaning service takes anyone, and marks the progress before it says so.
     if (!job.requiredLevel) {
         s.put(Key::Complete, QLatin1String(job.complete));
         s.message(hiringMessage(job));
-        takeJob(s, job, workButton, interviewButton);
-        return;
+        takeJob(s, job);
+        return true;
     }
 
     if (s.get(Key::Interview, QStringLiteral("0")) != QLatin1String(job.requiredLevel)) {
         s.message(QStringLiteral("I'm sorry but your not suitable for this position!"));
-        return;
+        return false;
     }
     s.message(hiringMessage(job));
     s.put(Key::Complete, QLatin1String(job.complete));
-    takeJob(s, job, workButton, interviewButton);
+    takeJob(s, job);
+    return true;
 }
 
 void workShift(Services& s, const Job& job)
@@ -78,7 +73,7 @@ void workShift(Services& s, const Job& job)
         s.put(Key::Interview, QLatin1String(job.nextLevel));
     } else {
         // Long service at the top of the ladder: the award, and the count starts again.
-        s.windows().open(Window::frmWOW);
+        g->awardLongService();
         s.put(Key::WrkTme, QStringLiteral("0"));
     }
 }

@@ -2,7 +2,6 @@
 
 #include "core/JobLadder.h"
 
-class QAbstractButton;
 class Services;
 
 // The interview and the one-hour shift of every employer in town, all driven by the job
@@ -11,9 +10,9 @@ class Services;
 
 // An interview costs an hour whatever its outcome. The cleaning service hires anyone; the
 // others hire a player whose "Interview" level equals, as text, the level they require.
-// A hiring enables workButton and disables interviewButton (either may be null).
-void interview(Services& s, const Job& job, QAbstractButton* workButton, QAbstractButton* interviewButton);
+// True when Pimble got the job: the window then offers "&Work" in place of the interview.
+bool interview(Services& s, const Job& job);
 
 // One hour of work: the wage, the happiness it costs, and past the job's threshold of hours
-// the next interview level (at the circus, the long-service award instead).
+// the next interview level (at the top of the ladder, the long-service award instead).
 void workShift(Services& s, const Job& job);

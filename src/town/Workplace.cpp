@@ -82,7 +82,12 @@ Workplace::Workplace(Services& services, const Look& look)
     cmdWork = button(this, "cmdWork", QStringLiteral("&Work"), 1560);
     Command2 = button(this, "Command2", QStringLiteral("&Return..."), 3000);
     cmdWork->setEnabled(false);
-    connect(Command3, &QPushButton::clicked, this, [this] { interview(s, job_, cmdWork, Command3); });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        if (interview(s, job_)) {
+            cmdWork->setEnabled(true);
+            Command3->setEnabled(false);
+        }
+    });
     connect(cmdWork, &QPushButton::clicked, this, [this] { workShift(s, job_); });
     connect(Command2, &QPushButton::clicked, this, [this] { returnTo(Window::frmWork); });
 }

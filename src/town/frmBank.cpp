@@ -345,5 +345,8 @@ void frmBank::work()
 
 void frmBank::interview()
 {
-    ::interview(s, bankJob(), cmdWork, Command3);
+    if (::interview(s, bankJob())) {
+        cmdWork->setEnabled(true);
+        Command3->setEnabled(false);
+    }
 }

@@ -295,15 +295,13 @@ class TownJobsTest : public QObject {
         const QString happinessShown = f.game().lblHappiness->text();
         QString completeSeen;
         f.dialogs().whileOpen = [&] { completeSeen = f.stat(QStringLiteral("Complete")); };
-        QPushButton work, interviewButton;
-        work.setEnabled(false);
-
         const Job* job = jobByCode(QLatin1String(c.code));
         QVERIFY(job);
+        bool hired = false;
         if (c.work)
             workShift(f.services(), *job);
         else
-            interview(f.services(), *job, &work, &interviewButton);
+            hired = interview(f.services(), *job);
 
         if (c.message) {
             QCOMPARE(f.dialogs().texts(), QStringList{QLatin1String(c.message)});
@@ -323,8 +321,7 @@ class TownJobsTest : public QObject {
                  orNone(c.workedAfter ? c.workedAfter : c.worked));
         QCOMPARE(f.stat(QStringLiteral("Complete")),
                  orNone(c.completeAfter ? c.completeAfter : c.complete));
-        QCOMPARE(work.isEnabled(), c.hired);
-        QCOMPARE(interviewButton.isEnabled(), !c.hired);
+        QCOMPARE(hired, c.hired);
 
         // The award window, where it exists, brings its own gift; the wage is paid either way.
         const bool awardWindowExists = f.services().windows().isDefined(QStringLiteral("frmWOW"));
@@ -350,13 +347,11 @@ class TownJobsTest : public QObject {
         f.startGame();
         f.game().gameOver(GameState::Ending::NegativeCash);
         f.dialogs().clear();
-        QPushButton work, interviewButton;
-        interview(f.services(), ::jobLadder[0], &work, &interviewButton);
+        QVERIFY(!interview(f.services(), ::jobLadder[0]));
         workShift(f.services(), ::jobLadder[0]);
         QCOMPARE(f.dialogs().texts(), QStringList{});
         QCOMPARE(f.stat(QStringLiteral("Job")), QStringLiteral("<none>"));
         QCOMPARE(f.stat(QStringLiteral("WrkTme")), QStringLiteral("<none>"));
-        QVERIFY(interviewButton.isEnabled());
     }
 };
 
