@@ -52,13 +52,13 @@ void GameFixture::settle()
     QCoreApplication::processEvents();
 }
 
-void GameFixture::seed(const Stored& values)
+void GameFixture::seed(const Stored& values, QLatin1String section)
 {
     for (const auto& [key, value] : values) {
         if (value)
-            set(key, QString::fromUtf8(value));
+            store().SaveSetting(section, key, QString::fromUtf8(value));
         else
-            store().DeleteSetting(Section::Statistics, key);
+            store().DeleteSetting(section, key);
     }
 }
 
