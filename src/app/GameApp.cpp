@@ -7,14 +7,11 @@
 #include "core/Services.h"
 #include "play/PlayWindows.h"
 #include "progress/ProgressWindows.h"
+#include "town/TownWindows.h"
 #include "ui/UiWindows.h"
 
 #include <QGuiApplication>
 #include <QTimer>
-
-// Until the town declares its registration.
-void registerTownWindows(WindowRegistry&, Services&);
-void registerBankHomeWindows(WindowRegistry&, Services&);
 
 void initPictures()
 {
@@ -62,7 +59,6 @@ void GameApp::defineWindows()
         return main;
     });
     registerTownWindows(w, s);
-    registerBankHomeWindows(w, s);
     registerProgressWindows(w, s);
     registerChatWindows(w, s, makeSocket_);
     registerPlayWindows(w, s);

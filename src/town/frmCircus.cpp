@@ -30,7 +30,7 @@ void CircusLight::paintEvent(QPaintEvent*)
 }
 
 frmCircus::frmCircus(Services& services)
-    : Workplace(services, {"frmCircus", "CIRCUS", " Welcome to LILYPILY CIRCUS",
+    : Workplace(services, {Window::frmCircus, "CIRCUS", " Welcome to LILYPILY CIRCUS",
                            "Welcome to LILYPILY CIRCUS! We have shows all day everyday! Why not buy a "
                            "ticket?",
                            "circus-tent", "Circus tent"})
