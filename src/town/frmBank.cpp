@@ -44,7 +44,8 @@ frmBank::frmBank(Services& services)
         ClickLabel* link = linkLabel(this, move.name, QLatin1String(move.text), QLatin1String(move.tip));
         place(link, 240, top);
         connect(link, &ClickLabel::clicked, this, move.action);
-        placedText(this, move.amountName, QLatin1String(move.amount), 1320, top, 720, 285);
+        // Centred on its line, as the rate beside it.
+        place(textLabel(this, QLatin1String(move.amount), false, move.amountName), 1320, top, 720, 285);
         top += 330;
     }
 
