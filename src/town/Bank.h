@@ -12,7 +12,8 @@ class Services;
 // The LOCAL BANK's rules: $100 at a time between Pimble's funds and his account, loans of
 // $1000 (at most five), and payments off the loan and into the rent account. Each intent
 // changes the game at once and answers with what the bank tells the player; the window
-// shows the answer. Once the game has ended the bank does nothing and says nothing.
+// shows the answer. Once the game has ended, what would move money does nothing and says
+// nothing.
 class Bank {
 public:
     // What the bank tells the player, and with which icon. done: the bank did what was asked
