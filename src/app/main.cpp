@@ -1,5 +1,6 @@
 #include "GameApp.h"
 #include "RealServices.h"
+#include "Version.h"
 
 #include "chat/DatagramSocket.h"
 #include "core/Controls.h"
@@ -29,8 +30,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pimbleton"));
     QApplication::setOrganizationName(QStringLiteral("Pimbleton"));
-    QApplication::setApplicationVersion(QStringLiteral("1.15"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.pimbleton.Pimbleton"));
+    QApplication::setApplicationVersion(Version::Number);
+    QApplication::setDesktopFileName(Version::AppId);
     QFont font = QApplication::font();
     // Tahoma where installed; else the sans-serif nearest to it in shape and width.
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
