@@ -52,8 +52,7 @@ class TownCentreTest : public QObject {
         QFETCH(QString, caption);
         QFETCH(bool, backToTown);
         GameFixture f;
-        if (!f.services().windows().isDefined(window))
-            QSKIP("that place is not open to visitors yet");
+        QVERIFY2(f.services().windows().isDefined(window), qPrintable(window + QStringLiteral(" is not a window")));
         f.startGame();
         f.game().lblTime->setText(QStringLiteral("0"));
         f.open(QStringLiteral("frmWork"));
