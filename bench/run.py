@@ -28,7 +28,7 @@ import pimdriver  # noqa: E402
 GAME = os.path.join(BUILD, "pimbleton")
 MINIMAL = os.path.join(BUILD, "bench", "bench_minimal_qt")
 TICKS = os.sysconf("SC_CLK_TCK")
-LAUNCHES = 21
+LAUNCHES = 41
 
 
 def spread_ms(samples):
@@ -85,8 +85,10 @@ def main():
             game.append(first_window_seconds(g, GAME))
         b, m = statistics.median(base), statistics.median(game)
         rows.append(("launch to first window (ms)", f"{m * 1000:.1f}", f"{b * 1000:.1f}", f"{m / b:.2f}"))
-        # How far the runs scatter, to see that the difference is more than noise.
-        rows.append(("  launch, spread of the runs (ms)", spread_ms(game), spread_ms(base), "-"))
+        # How far the runs scatter, and the fastest of each, which a busy machine disturbs least.
+        rows.append(("  launch, middle half of the runs (ms)", spread_ms(game), spread_ms(base), "-"))
+        rows.append(("  launch, fastest run (ms)", f"{min(game) * 1000:.1f}", f"{min(base) * 1000:.1f}",
+                     f"{min(game) / min(base):.2f}"))
 
     with pimdriver.Game() as g:
         g.start_and_enter()
