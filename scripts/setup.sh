@@ -12,10 +12,12 @@ game_packages=(
     fonts-dejavu-core fonts-dejavu-extra
 )
 # Besides those, running the tests: an X server and a hand on it for the end-to-end tests,
-# screenshots, the desktop-file and AppStream validators, network namespaces for the chat.
+# screenshots, the desktop-file and AppStream validators, network namespaces for the chat,
+# and the Debian package's own checker.
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream iproute2 python3
+    lintian
 )
 
 # Installs those of the named packages that are missing, as root or through sudo.

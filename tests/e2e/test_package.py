@@ -11,6 +11,10 @@ import tempfile
 import pimdriver
 
 PACKAGE = "pimbleton"
+# The desktop id is CMake's PIMBLETON_APP_ID, which ctest hands over.
+APP_ID = os.environ.get("PIMBLETON_APP_ID")
+if not APP_ID:
+    raise SystemExit("PIMBLETON_APP_ID is not set: run this test through ctest")
 INSTALLED = "/usr/bin/pimbleton"
 
 
@@ -82,9 +86,9 @@ def test():
         paths = owned_paths()
         assert INSTALLED in paths, f"{INSTALLED} is not in the package: {paths}"
         for expected in ("/usr/share/doc/pimbleton/LICENSE", "/usr/share/doc/pimbleton/copyright",
-                         "/usr/share/applications/io.github.pimbleton.Pimbleton.desktop",
-                         "/usr/share/metainfo/io.github.pimbleton.Pimbleton.metainfo.xml",
-                         "/usr/share/icons/hicolor/scalable/apps/io.github.pimbleton.Pimbleton.svg"):
+                         f"/usr/share/applications/{APP_ID}.desktop",
+                         f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
+                         f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg"):
             assert os.path.exists(expected), f"the package did not install {expected}"
         starts_installed()
         run("apt-get", "purge", "-y", PACKAGE)
