@@ -22,7 +22,8 @@ frmBank::frmBank(Services& services)
     placedText(this, "Label1",
                QStringLiteral("Hello and welcome to the LOCAL BANK. Your first loan is Interest Free for the first "
                               "day! Interest is calculated daily afterwards."),
-               840, 120, ClientWidth - 960, 1080);
+               840, 120, ClientWidth - 960, 1080)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     rule(this, 120, 1260, ClientWidth - 240);
 

@@ -19,7 +19,8 @@ frmHome::frmHome(Services& services)
     placedPicture(this, "Image5", QStringLiteral("home"), 120, 120, 600, QStringLiteral("Pimble's home"));
     placedText(this, "Label1",
                QStringLiteral("Welcome to Pimble's Home. Please keep it clean and tidy...and pay the rent each week!"),
-               840, 120, ClientWidth - 960, 600);
+               840, 120, ClientWidth - 960, 600)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QHBoxLayout* rent = labelRow(this, 120, 840, ClientWidth - 240, 300, 60);
     rent->setSpacing(0);
@@ -30,7 +31,8 @@ frmHome::frmHome(Services& services)
     placedText(this, "Label12",
                QStringLiteral("Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, "
                               "interest will accumulate and we will be forced to take your belongings."),
-               120, 1170, ClientWidth - 240, 840);
+               120, 1170, ClientWidth - 240, 840)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     rule(this, 120, 2100, ClientWidth - 240, "Line1");
 
