@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream iproute2 python3
+    libqt6sql6-sqlite qt6-charts-dev
 )
 
 missing=()
