@@ -21,11 +21,11 @@ struct EndingName {
 };
 constexpr EndingName endingNames[] = {
     {DiaryGame::Ending::Running, "running", "Still playing"},
-    {DiaryGame::Ending::Food, "food", "Went hungry too long"},
-    {DiaryGame::Ending::Happiness, "happiness", "Was unhappy too long"},
-    {DiaryGame::Ending::Cleanliness, "cleanliness", "Lived in a dirty home too long"},
-    {DiaryGame::Ending::Eviction, "eviction", "Evicted: the rent was not paid"},
-    {DiaryGame::Ending::Seizure, "seizure", "The bank took everything"},
+    {DiaryGame::Ending::Food, "food", "Went hungry"},
+    {DiaryGame::Ending::Happiness, "happiness", "Too unhappy"},
+    {DiaryGame::Ending::Cleanliness, "cleanliness", "Home too dirty"},
+    {DiaryGame::Ending::Eviction, "eviction", "Evicted for rent"},
+    {DiaryGame::Ending::Seizure, "seizure", "Seized by the bank"},
     {DiaryGame::Ending::NegativeCash, "cash", "Ran out of cash"},
     {DiaryGame::Ending::Reset, "reset", "Reset"},
     {DiaryGame::Ending::Completed, "completed", "Completed"},

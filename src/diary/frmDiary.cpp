@@ -18,11 +18,12 @@
 #include <algorithm>
 
 namespace {
-constexpr int ClientWidth = 9000;
+constexpr int ClientWidth = 10800;
 constexpr int ClientHeight = 6660;
 
-// The hall of fame's columns.
+// The hall of fame's columns, and their widths in twips (the last takes what is left).
 enum Column { Score, Days, BestJob, Complete, Mode, Started, Ended, HowItEnded, Columns };
+constexpr int columnWidths[Columns - 1] = {900, 750, 2250, 1050, 750, 1200, 1200};
 
 QString jobWords(int rung)
 {
@@ -67,11 +68,15 @@ frmDiary::frmDiary(Services& services, Diary& diary)
     games_ = new QTableWidget(0, Columns, this);
     games_->setObjectName(QStringLiteral("grdGames"));
     games_->setHorizontalHeaderLabels({QStringLiteral("Score"), QStringLiteral("Days"), QStringLiteral("Best job"),
-                                       QStringLiteral("Complete %"), QStringLiteral("Mode"), QStringLiteral("Started"),
+                                       QStringLiteral("Done %"), QStringLiteral("Mode"), QStringLiteral("Started"),
                                        QStringLiteral("Ended"), QStringLiteral("How it ended")});
     games_->verticalHeader()->hide();
     games_->verticalHeader()->setDefaultSectionSize(games_->fontMetrics().height() + px(90));
     games_->horizontalHeader()->setStretchLastSection(true);
+    games_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int column = 0; column < Columns - 1; ++column)
+        games_->setColumnWidth(column, px(columnWidths[column]));
+    games_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     games_->horizontalHeader()->setHighlightSections(false);
     games_->setSelectionBehavior(QAbstractItemView::SelectRows);
     games_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -189,12 +194,18 @@ void frmDiary::showGames()
             jobWords(g.bestJob),
             g.complete,
             g.hard ? QStringLiteral("Hard") : QStringLiteral("Easy"),
-            g.started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-            g.ended.isValid() ? g.ended.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString(),
+            g.started.toLocalTime().date().toString(Qt::ISODate),
+            g.ended.isValid() ? g.ended.toLocalTime().date().toString(Qt::ISODate) : QString(),
             endingWords(g.ending),
         };
         for (int column = 0; column < Columns; ++column) {
             QTableWidgetItem* item = cell(values[column]);
+            // The day is shown; the moment is there to hover over.
+            if (column == Started || column == Ended) {
+                const QDateTime& at = column == Started ? g.started : g.ended;
+                if (at.isValid())
+                    item->setToolTip(at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+            }
             // The game being played stands out.
             if (current && g.id == *current) {
                 QFont bold = item->font();
@@ -204,6 +215,5 @@ void frmDiary::showGames()
             games_->setItem(row, column, item);
         }
     }
-    games_->resizeColumnsToContents();
     games_->setSortingEnabled(sorting);
 }
