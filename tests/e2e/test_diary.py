@@ -41,6 +41,18 @@ def sleep_now(g, main):
     g.click_twips(main, *centre(90, 2790, 765, 855), offset_y=g.menu_height(main, MAIN_CLIENT_HEIGHT))
 
 
+def sleep_until(g, main, done, what):
+    """Presses Sleep until done() holds: a click that comes before the window takes input is lost."""
+    for _ in range(4):
+        sleep_now(g, main)
+        deadline = time.time() + 5
+        while time.time() < deadline:
+            if done():
+                return
+            time.sleep(0.1)
+    raise pimdriver.E2EError(f"Sleep never {what}")
+
+
 def stop(g):
     g.processes[-1].send_signal(signal.SIGTERM)
     g.processes[-1].wait()
@@ -57,25 +69,34 @@ def a_game_over_and_a_restart():
                                               "Funds": "80"}}) as g:
         # The first run: a night, and the game goes on to the next run.
         main = g.start_and_enter()
-        sleep_now(g, main)
-        g.wait_store(lambda s: s.get("Statistics", {}).get("Days") == "4")
+        sleep_until(g, main, lambda: g.read_store().get("Statistics", {}).get("Days") == "4", "counted the night")
         stop(g)
-        assert query(g, "SELECT days, score, ending FROM games") == [(4, 123, "running")]
-        assert query(g, "SELECT day, funds FROM days") == [(4, 80)]
+        games = query(g, "SELECT days, score, ending FROM games")
+        assert games == [(4, 123, "running")], games
+        nights = query(g, "SELECT day, funds FROM days")
+        assert nights == [(4, 80)], nights
 
         # The next run: the rent is owed and the night evicts Pimble.
         store = g.read_store()
         store["Statistics"].update({"TimeLft": "0", "RentDays": "1", "RentAmt": "5"})
         g.write_store(store)
         main = g.start_and_enter()
-        sleep_now(g, main)
+        sleep_until(g, main, lambda: any(name == "Pimbleton" and not g.is_splash(wid)
+                                         for wid, name in g.windows().items()), "told of the eviction")
         g.dismiss_message()
         end = g.wait_window(GAME_OVER)
         g.click_twips(end, *centre(2520, 3540, 1215, 375))  # Restart
         g.click_splash()
         main = g.wait_window(MAIN)
-        g.key(main, "alt+a", "d")
-        diary = g.wait_window(DIARY)
+        for _ in range(3):  # the menu by its mnemonics, again if the keys came too early
+            g.key(main, "alt+a", "d")
+            try:
+                diary = g.wait_window(DIARY, timeout=5)
+                break
+            except pimdriver.E2EError:
+                g.key(main, "Escape", "Escape")
+        else:
+            raise pimdriver.E2EError("the diary never opened from the Actions menu")
         x, y, w, h = g.geometry(diary)
         assert (w, h) == (round(DIARY_SIZE[0] / 15), round(DIARY_SIZE[1] / 15)), (w, h)
         time.sleep(0.5)
@@ -121,8 +142,8 @@ def kills_leave_a_diary_that_opens():
         assert nights > 0, "no night was ever written"
         # A run that ends normally after all that still writes its nights.
         main = g.start_and_enter()
-        sleep_now(g, main)
-        store = g.wait_store(lambda s: s.get("Statistics", {}).get("TimeLft") == "24")
+        sleep_until(g, main, lambda: g.read_store().get("Statistics", {}).get("TimeLft") == "24", "began a day")
+        store = g.read_store()
         stop(g)
         day = int(store["Statistics"]["Days"])
         assert query(g, "SELECT count(*) FROM days WHERE day = ?".replace("?", str(day)))[0][0] == 1, day
