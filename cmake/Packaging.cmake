@@ -36,8 +36,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://pimbleton.github.io")
 # The libraries the executable links are found by dpkg-shlibdeps. What it cannot see: the
-# type the windows are laid out for.
+# SQLite driver the diary loads as a plug-in, and the type the windows are laid out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

@@ -10,6 +10,7 @@ game_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     fonts-dejavu-core fonts-dejavu-extra
+    libqt6sql6-sqlite qt6-charts-dev
 )
 # Besides those, running the tests: an X server and a hand on it for the end-to-end tests,
 # screenshots, the desktop-file and AppStream validators, network namespaces for the chat,

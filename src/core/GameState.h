@@ -91,6 +91,8 @@ public:
     // The ways a game ends; eviction and seizure tell the player why first.
     enum class Ending { Neglect, Eviction, Seizure, NegativeCash };
     void gameOver(Ending how);
+    // The needs whose neglect ends a game.
+    enum class Need { Food, Happiness, Cleanliness };
     bool isOver() const { return over_; }
     // Stops every timer: the main window has closed.
     void stop();
@@ -115,6 +117,14 @@ signals:
     // Something the player should see now: a need's grace period has begun, or the rent
     // has fallen due.
     void attentionNeeded(const QString& reason);
+    // The game is loaded and running: a new one, or one stored earlier.
+    void begun(bool newGame);
+    // Pimble has slept through a night: a day more is counted.
+    void slept();
+    // A need's grace period has run out: the game ends at once (ended follows).
+    void neglected(GameState::Need need);
+    // The game is over: it is still in the store, which it leaves right after.
+    void aboutToEnd();
 
 private:
     struct TimerSpec {
@@ -140,7 +150,10 @@ private:
     void hourTick();
     void petTick();
     void foodTick();
-    void neglectTick();
+    void hungerTick();
+    void unhappyTick();
+    void dirtTick();
+    void neglect(Need need);
     void happinessTick();
     void cleanTick();
     void rentTick();

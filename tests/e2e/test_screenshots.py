@@ -39,6 +39,7 @@ WINDOWS = [
     ("frmHelp", " Pimble Help...", None),
     ("frmWeb", " The Pimbleton developers", (5295, 4335)),
     ("frmMaker", " The Pimbleton developers", (6015, 3840)),
+    ("frmDiary", " Pimble's Diary", None),
 ]
 
 # A well-fed, happy pet in a clean home: nothing ends the game while the windows are looked at.
