@@ -100,6 +100,7 @@ void GameApp::keepDiary(GameState& game)
     connect(&game, &GameState::neglected, keeper, &DiaryKeeper::neglected);
     connect(&game, &GameState::aboutToEnd, keeper, &DiaryKeeper::aboutToEnd);
     connect(&game, &GameState::ended, keeper, &DiaryKeeper::ended);
+    connect(&game, &GameState::wasReset, keeper, &DiaryKeeper::wasReset);
 }
 
 void GameApp::tellDiaryTrouble(const QString& message)

@@ -460,6 +460,13 @@ void GameState::stop()
         s.setGame(nullptr);
 }
 
+void GameState::reset()
+{
+    emit aboutToEnd();
+    discardGame(s.store());
+    emit wasReset();
+}
+
 void GameState::gameOver(Ending how)
 {
     if (over_)

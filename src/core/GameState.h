@@ -94,6 +94,8 @@ public:
     // The needs whose neglect ends a game.
     enum class Need { Food, Happiness, Cleanliness };
     bool isOver() const { return over_; }
+    // The player resets the game: it leaves the disk at once, before the player is told.
+    void reset();
     // Stops every timer: the main window has closed.
     void stop();
 
@@ -125,6 +127,8 @@ signals:
     void neglected(GameState::Need need);
     // The game is over: it is still in the store, which it leaves right after.
     void aboutToEnd();
+    // The player has reset the game (it is already gone from the store).
+    void wasReset();
 
 private:
     struct TimerSpec {

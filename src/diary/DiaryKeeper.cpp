@@ -108,3 +108,10 @@ void DiaryKeeper::ended(GameState::Ending how)
     }
     diary_.endGame(last_);
 }
+
+void DiaryKeeper::wasReset()
+{
+    // A game reset when it was complete was left complete.
+    last_.ending = last_.complete >= 100 ? DiaryGame::Ending::Completed : DiaryGame::Ending::Reset;
+    diary_.endGame(last_);
+}

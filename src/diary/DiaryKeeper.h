@@ -20,6 +20,7 @@ public:
     void neglected(GameState::Need need);
     void aboutToEnd();
     void ended(GameState::Ending how);
+    void wasReset();
 
     // The game's figures now, from the main window and the store.
     DiaryGame now() const;

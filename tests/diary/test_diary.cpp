@@ -156,8 +156,8 @@ private slots:
         QCOMPARE(rows(diaryPath(f), QStringLiteral("SELECT game, day FROM days WHERE game = 2")), QStringList{"2|1"});
     }
 
-    // The next run goes on with the game the diary has running; a game reset (or its store
-    // deleted) is closed when the next game begins, as completed where it was complete.
+    // The next run goes on with the game the diary has running; a game reset is closed at once,
+    // as completed where it was complete.
     void theNextRun_data()
     {
         QTest::addColumn<QString>("between");
@@ -171,6 +171,7 @@ private slots:
     {
         QFETCH(QString, between);
         QFETCH(QString, complete);
+        QFETCH(QStringList, expected);
         GameFixture f;
         f.seed({{Key::Complete, complete.toUtf8().constData()}});
         f.startGame();
@@ -179,6 +180,7 @@ private slots:
         if (between == QLatin1String("reset")) {
             f.open(Window::frmReset);
             f.click(Window::frmReset, QStringLiteral("Command1")); // Yes
+            QCOMPARE(games(f), QStringList{expected.first()});
         }
         f.window(Window::frmMain)->close();
         f.settle();
@@ -186,7 +188,7 @@ private slots:
         f.startGame();
         if (between == QLatin1String("nothing"))
             sleepOnce(f);
-        QTEST(games(f), "expected");
+        QCOMPARE(games(f), expected);
         QCOMPARE(rows(diaryPath(f), QStringLiteral("SELECT game, day FROM days ORDER BY day")),
                  (QStringList{"1|1", "1|2"} + (between == QLatin1String("nothing") ? QStringList{"1|3"} : QStringList{})));
     }
