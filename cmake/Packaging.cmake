@@ -1,5 +1,6 @@
 # The Debian package: `cpack -G DEB` in the build folder writes pimbleton_<version>_amd64.deb
-# with the executable, its launcher, icon, AppStream file, manual page, licence and credits.
+# with the executable, its launcher, icon, AppStream file, manual page, licence, credits and
+# translations.
 
 # What Debian asks of every package's documentation folder: the copyright statement, the
 # changelog and the manual page, compressed reproducibly (no name, no time stamp).
@@ -36,9 +37,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://pimbleton.github.io")
 # The libraries the executable links are found by dpkg-shlibdeps. What it cannot see: the
-# SQLite driver the diary loads as a plug-in, and the type the windows are laid out for.
+# SQLite driver the diary loads as a plug-in, Qt's own translations (OK, Cancel, Yes, No in
+# German and French) that the game loads as files at start, and the type the windows are
+# laid out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

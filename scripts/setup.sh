@@ -11,6 +11,8 @@ game_packages=(
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     fonts-dejavu-core fonts-dejavu-extra
     libqt6sql6-sqlite qt6-charts-dev
+    # Translations: lupdate and lrelease, their CMake functions, and Qt's own (OK, Cancel...).
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 # Besides those, running the tests: an X server and a hand on it for the end-to-end tests,
 # screenshots, the desktop-file and AppStream validators, network namespaces for the chat,

@@ -111,9 +111,9 @@ void GameApp::tellDiaryTrouble(const QString& message)
 void GameApp::tellSaveFailed(const QString& path)
 {
     // Once: the store keeps trying, and says nothing more until it has succeeded again.
-    s.message(QStringLiteral("Pimbleton cannot save your game: the file %1 cannot be written. "
-                             "You can go on playing, but what happens from now on may be lost when "
-                             "Pimbleton ends. Check that the file and its folder may be written to.")
+    s.message(tr("Pimbleton cannot save your game: the file %1 cannot be written. "
+                 "You can go on playing, but what happens from now on may be lost when "
+                 "Pimbleton ends. Check that the file and its folder may be written to.")
                   .arg(path),
               Dialogs::Exclamation);
 }
@@ -128,7 +128,7 @@ void GameApp::runEnded()
     // The main window thanks the player once, at the end of the run, and stores where it
     // stood once more.
     if (s.mainPosition) {
-        s.message(QStringLiteral("Thankyou for using Pimbleton!"));
+        s.message(tr("Thankyou for using Pimbleton!"));
         frmMain::storePosition(s, *s.mainPosition);
     }
     s.ending().endNow();

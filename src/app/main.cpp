@@ -1,5 +1,6 @@
 #include "GameApp.h"
 #include "RealServices.h"
+#include "Translations.h"
 #include "Version.h"
 
 #include "chat/DatagramSocket.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Pimbleton"));
     QApplication::setApplicationVersion(Version::Number);
     QApplication::setDesktopFileName(Version::AppId);
+    // The desktop's language (LANGUAGE, LC_ALL, LANG) where the game speaks it, else English.
+    Translations::install(QLocale::system());
     QFont font = QApplication::font();
     // Tahoma where installed; else the sans-serif nearest to it in shape and width.
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),

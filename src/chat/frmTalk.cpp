@@ -54,7 +54,7 @@ const char* stateName(ChatSession::State state)
 } // namespace
 
 frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
-    : GameWindow(services, QStringLiteral(" Pimble Communication"), 8520, 6075)
+    : GameWindow(services, tr(" Pimble Communication"), 8520, 6075)
 {
     if (socket)
         socket->setObjectName(QStringLiteral("sckSend"));
@@ -78,7 +78,7 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
         return e;
     };
 
-    QLabel* heading = label("Label1", QStringLiteral("Welcome to Pimble's Communication Centre"), 120, 150, 6900, true);
+    QLabel* heading = label("Label1", tr("Welcome to Pimble's Communication Centre"), 120, 150, 6900, true);
     QFont big = heading->font();
     big.setPointSizeF(big.pointSizeF() * 1.3);
     heading->setFont(big);
@@ -87,33 +87,33 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
     // Pimble's computer, with a speech bubble that comes and goes.
     auto* image = new Picture(QStringLiteral("computer"), this);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setAccessibleName(QStringLiteral("Pimble's computer"));
+    image->setAccessibleName(tr("Pimble's computer"));
     image->setGeometry(twipsRect(7260, 240, 900, 900));
     bubble_ = new Picture(QStringLiteral("talk"), this);
-    bubble_->setAccessibleName(QStringLiteral("Speech bubble"));
+    bubble_->setAccessibleName(tr("Speech bubble"));
     bubble_->setGeometry(twipsRect(7860, 60, 540, 540));
     tmrAnimate_ = new GameTimer(s.scheduler(), QStringLiteral("tmrAnimate"), 700, true, this);
     connect(tmrAnimate_, &GameTimer::tick, this, [this] { bubble_->setVisible(!bubble_->isVisible()); });
 
-    label("Label4", QStringLiteral("Setup"), 120, 720, 3600, true);
-    label("Label2", QStringLiteral("Your Name:"), 120, 1110, 1080);
+    label("Label4", tr("Setup"), 120, 720, 3600, true);
+    label("Label2", tr("Your Name:"), 120, 1110, 1080);
     txtName = box("txtName", QString(), 1260, 1065, 2520);
-    label("Label3", QStringLiteral("Other ID:"), 120, 1530, 1080);
+    label("Label3", tr("Other ID:"), 120, 1530, 1080);
     txtHost = box("txtHost", QString(), 1260, 1485, 2520);
-    cmdC = placedButton(this, "cmdC", QStringLiteral("&Connect"), 120, 1980, 1155);
-    cmdD = placedButton(this, "cmdD", QStringLiteral("&Disconnect"), 1380, 1980);
+    cmdC = placedButton(this, "cmdC", tr("&Connect"), 120, 1980, 1155);
+    cmdD = placedButton(this, "cmdD", tr("&Disconnect"), 1380, 1980);
     cmdD->setEnabled(false);
     Command1 = returnButton(this, "Command1", 2700, 1980, 1080);
 
-    label("Label5", QStringLiteral("Status / Information"), 4080, 720, 3000, true);
-    label("Label6", QStringLiteral("Status:"), 4080, 1110, 1560);
-    Label7 = label("Label7", QStringLiteral("NOT CONNECTED"), 5700, 1110, 1500);
-    Label8 = label("Label8", QStringLiteral("CONNECTED!"), 5700, 1110, 1500, true);
+    label("Label5", tr("Status / Information"), 4080, 720, 3000, true);
+    label("Label6", tr("Status:"), 4080, 1110, 1560);
+    Label7 = label("Label7", tr("NOT CONNECTED"), 5700, 1110, 1500);
+    Label8 = label("Label8", tr("CONNECTED!"), 5700, 1110, 1500, true);
     Label8->setStyleSheet(QStringLiteral("color: #1a7f1a;"));
     Label8->hide();
-    label("Label9", QStringLiteral("Pimble's ID:"), 4080, 1530, 1560);
+    label("Label9", tr("Pimble's ID:"), 4080, 1530, 1560);
     Label10 = label("Label10", QStringLiteral("0"), 5700, 1530, 2700);
-    label("Label11", QStringLiteral("Messages Sent:"), 4080, 1950, 1560);
+    label("Label11", tr("Messages Sent:"), 4080, 1950, 1560);
     Label12 = label("Label12", QStringLiteral("0"), 5700, 1950, 1000);
     Label13 = label("Label13", QStringLiteral("c"), 7860, 1950, 300);
     Label13->hide();
@@ -125,14 +125,14 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
     txtMain->setReadOnly(true);
     // Nothing to undo in a transcript; an undo history would keep every text ever heard.
     txtMain->setUndoRedoEnabled(false);
-    txtMain->setAccessibleName(QStringLiteral("Messages"));
+    txtMain->setAccessibleName(tr("Messages"));
 
-    txtSend = box("txtSend", QStringLiteral("Type your message in here"), 120, 5640, 7920);
+    txtSend = box("txtSend", tr("Type your message in here"), 120, 5640, 7920);
     Command2 = new QPushButton(this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twipsRect(8100, 5640, 300, 315));
-    Command2->setAccessibleName(QStringLiteral("Send"));
-    Command2->setToolTip(QStringLiteral("Send"));
+    Command2->setAccessibleName(tr("Send"));
+    Command2->setToolTip(tr("Send"));
     setDefaultButton(Command2);
 
     connect(txtName, &QLineEdit::textChanged, session_, &ChatSession::setName);
@@ -161,12 +161,12 @@ void frmTalk::cmdC_Click()
 {
     // A name or an ID of blanks only is no name and no ID.
     if (txtName->text().trimmed().isEmpty()) {
-        s.message(QStringLiteral("You need to enter your name!"));
+        s.message(tr("You need to enter your name!"));
         txtName->setFocus();
         return;
     }
     if (txtHost->text().trimmed().isEmpty()) {
-        s.message(QStringLiteral("You need to enter the other person's ID number!"));
+        s.message(tr("You need to enter the other person's ID number!"));
         txtHost->setFocus();
         return;
     }
@@ -178,7 +178,7 @@ void frmTalk::cmdC_Click()
 void frmTalk::Command2_Click()
 {
     if (session_->state() == ChatSession::State::Idle) {
-        s.message(QStringLiteral("You are not connected!"));
+        s.message(tr("You are not connected!"));
         return;
     }
     const std::optional<QString> line = session_->sendLine(txtSend->text());
@@ -195,8 +195,8 @@ void frmTalk::Command2_Click()
 
 void frmTalk::sendFailed()
 {
-    s.message(QStringLiteral("Pimble couldn't send that to the other computer. Check the other ID "
-                             "and the network, then try again."),
+    s.message(tr("Pimble couldn't send that to the other computer. Check the other ID "
+                 "and the network, then try again."),
               Dialogs::Exclamation);
 }
 
@@ -206,9 +206,8 @@ void frmTalk::cannotFind(const QString& peer)
     if (unknownPeers_.contains(peer))
         return;
     unknownPeers_.insert(peer);
-    s.message(
-        QStringLiteral("Pimble can't find the computer called \"%1\". Check the other ID and try again.").arg(peer),
-        Dialogs::Exclamation);
+    s.message(tr("Pimble can't find the computer called \"%1\". Check the other ID and try again.").arg(peer),
+              Dialogs::Exclamation);
 }
 
 void frmTalk::cmdD_Click()
@@ -235,7 +234,7 @@ void frmTalk::socketError()
         return;
     leaving_ = true;
     const QPointer<frmTalk> self(this);
-    s.message(QStringLiteral("Pimble's computer has received an unknown error!"));
+    s.message(tr("Pimble's computer has received an unknown error!"));
     if (self)
         leaveChat();
 }
@@ -256,9 +255,9 @@ void frmTalk::refresh()
     Label8->setVisible(open);
     Label7->setVisible(!open);
     if (state == ChatSession::State::Connecting)
-        Label7->setText(QStringLiteral("Connecting..."));
+        Label7->setText(tr("Connecting..."));
     else if (everConnecting_)
-        Label7->setText(QStringLiteral("NO CONNECTION"));
+        Label7->setText(tr("NO CONNECTION"));
     Label13->setText(session_->flag());
     if (state != logged_) {
         logged_ = state;

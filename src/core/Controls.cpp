@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -173,7 +174,7 @@ QPushButton* placedButton(QWidget* parent, const char* name, const QString& capt
 
 QPushButton* returnButton(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
-    return placedButton(parent, name, QStringLiteral("&Return..."), left, top, width, height);
+    return placedButton(parent, name, QCoreApplication::translate("Controls", "&Return..."), left, top, width, height);
 }
 
 QFrame* rule(QWidget* parent, int left, int top, int width, const char* name)

@@ -38,14 +38,14 @@ GameState::GameState(Services& services, QObject* parent) : QObject(parent), s(s
         GameTimer* grace;
         const char* reason;
     } graces[] = {
-        {tmrFoodEX, "Pimble is hungry!"},
-        {tmrUnhappy, "Pimble is unhappy!"},
-        {tmrCleanEX, "Pimble's home is dirty!"},
+        {tmrFoodEX, QT_TR_NOOP("Pimble is hungry!")},
+        {tmrUnhappy, QT_TR_NOOP("Pimble is unhappy!")},
+        {tmrCleanEX, QT_TR_NOOP("Pimble's home is dirty!")},
     };
     for (const auto& g : graces)
-        connect(g.grace, &GameTimer::started, this, [this, reason = QString::fromLatin1(g.reason)] {
+        connect(g.grace, &GameTimer::started, this, [this, reason = g.reason] {
             if (!over_)
-                emit attentionNeeded(reason);
+                emit attentionNeeded(tr(reason));
         });
 }
 
@@ -137,7 +137,7 @@ void GameState::chooseDifficulty(bool hard)
     easyChecked_ = !hard;
     hardChecked_ = hard;
     emit modeChanged();
-    s.message(hard ? QStringLiteral("Hard mode selected.") : QStringLiteral("Easy mode selected."));
+    s.message(hard ? tr("Hard mode selected.") : tr("Easy mode selected."));
     setIntervals(hard);
 }
 
@@ -354,9 +354,9 @@ void GameState::RentFallsDue()
         return;
     }
     s.put(Key::RentAmt, rent);
-    emit attentionNeeded(QStringLiteral("The rent is due."));
+    emit attentionNeeded(tr("The rent is due."));
     lblWeek->setText(QStringLiteral("7"));
-    s.message(QStringLiteral("Your rent is now due...please visit the bank and pay."));
+    s.message(tr("Your rent is now due...please visit the bank and pay."));
 }
 
 void GameState::CheckLoanLimit()
@@ -370,11 +370,11 @@ void GameState::CheckLoanLimit()
 void GameState::eat()
 {
     if (!tmrFoodEX->isEnabled()) {
-        s.message(QStringLiteral("Im not hungry at the moment."));
+        s.message(tr("Im not hungry at the moment."));
         return;
     }
     if (lblFood->text() == QLatin1String("0")) {
-        s.message(QStringLiteral("You do not have any food! Please visit the LOCAL STORE and buy some."));
+        s.message(tr("You do not have any food! Please visit the LOCAL STORE and buy some."));
         return;
     }
     s.add(Key::Score, 2);
@@ -382,7 +382,7 @@ void GameState::eat()
     s.put(Key::FOOD, lblFood->text());
     lblStatus->setText(QStringLiteral("Good"));
     lblFoodVal->setText(QStringLiteral("25"));
-    s.message(QStringLiteral("MMM Yum! Thankyou!"));
+    s.message(tr("MMM Yum! Thankyou!"));
     tmrFood->setEnabled(true);
     tmrFoodEX->setEnabled(false);
 }
@@ -390,7 +390,7 @@ void GameState::eat()
 void GameState::sleep()
 {
     if (lblTime->text() != QLatin1String("0")) {
-        s.message(QStringLiteral("It's not time for me to sleep yet!"));
+        s.message(tr("It's not time for me to sleep yet!"));
         return;
     }
     const double debt = s.number(Key::LoanPayment, QStringLiteral("0"));
@@ -412,7 +412,7 @@ void GameState::talk()
     if (s.get(Key::Computer, QStringLiteral("No")) == QLatin1String("Yes"))
         emit talkAsked();
     else
-        s.message(QStringLiteral("Pimble doesn't have a computer, so he can't talk."));
+        s.message(tr("Pimble doesn't have a computer, so he can't talk."));
 }
 
 void GameState::visitWebsite()
@@ -478,10 +478,9 @@ void GameState::gameOver(Ending how)
     // here on cannot bring it back.
     discardGame(s.store());
     if (how == Ending::Eviction)
-        s.message(QStringLiteral("You have not paid your rent so you have been kicked out of your home."),
-                  Dialogs::Critical);
+        s.message(tr("You have not paid your rent so you have been kicked out of your home."), Dialogs::Critical);
     else if (how == Ending::Seizure)
-        s.message(QStringLiteral("You have not finalised your loan so the bank has taken everything you own."));
+        s.message(tr("You have not finalised your loan so the bank has taken everything you own."));
     emit ended(how);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -20,12 +21,12 @@ struct Job {
 };
 
 inline constexpr std::array<Job, 6> jobLadder{{
-    {"CLEANER", "Cleaner", "frmCleaner", 8, 5, 30, "2", nullptr, "7"},
-    {"STORE", "Register Operator", "frmStore", 17, 7, 60, "3", "2", "24"},
-    {"FACTORY", "Line Supervisor", "frmFactory", 21, 4, 90, "4", "3", "38"},
-    {"ELECTRIC", "Assistant Manager", "frmElectric", 22, 3, 120, "5", "4", "52"},
-    {"BANK", "Bank Manager", "frmBank", 27, 2, 155, "6", "5", "76"},
-    {"CIRCUS", "Professional Performer", "frmCircus", 35, 1, 190, nullptr, "6", "89"},
+    {"CLEANER", QT_TRANSLATE_NOOP("JobLadder", "Cleaner"), "frmCleaner", 8, 5, 30, "2", nullptr, "7"},
+    {"STORE", QT_TRANSLATE_NOOP("JobLadder", "Register Operator"), "frmStore", 17, 7, 60, "3", "2", "24"},
+    {"FACTORY", QT_TRANSLATE_NOOP("JobLadder", "Line Supervisor"), "frmFactory", 21, 4, 90, "4", "3", "38"},
+    {"ELECTRIC", QT_TRANSLATE_NOOP("JobLadder", "Assistant Manager"), "frmElectric", 22, 3, 120, "5", "4", "52"},
+    {"BANK", QT_TRANSLATE_NOOP("JobLadder", "Bank Manager"), "frmBank", 27, 2, 155, "6", "5", "76"},
+    {"CIRCUS", QT_TRANSLATE_NOOP("JobLadder", "Professional Performer"), "frmCircus", 35, 1, 190, nullptr, "6", "89"},
 }};
 
 // The job with that code (exact, case-sensitive), if any.
@@ -40,5 +41,16 @@ inline const Job* jobByCode(const QString& code)
 // The hiring message of a job: "Congratulations! You got the Job! We pay $8 per hour."
 inline QString hiringMessage(const Job& j)
 {
-    return QStringLiteral("Congratulations! You got the Job! We pay $%1 per hour.").arg(j.wage);
+    return QCoreApplication::translate("JobLadder", "Congratulations! You got the Job! We pay $%1 per hour.")
+        .arg(j.wage);
+}
+
+// The title of no job at all, as the game holds it.
+inline constexpr const char* UnemployedTitle = QT_TRANSLATE_NOOP("JobLadder", "UNEMPLOYED");
+
+// A job title as the game holds it ("Cleaner", "UNEMPLOYED"), in the player's language: only
+// for showing, never for comparing or storing.
+inline QString shownJobTitle(const QString& title)
+{
+    return QCoreApplication::translate("JobLadder", title.toUtf8().constData());
 }

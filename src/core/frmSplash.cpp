@@ -36,16 +36,16 @@ frmSplash::frmSplash(Services& services) : GameWindow(services, QString(), 6495,
         }
         return l;
     };
-    label("Label1", QStringLiteral("OFFICIAL RELEASE 2 - July 17th 1999"), 2160, true);
-    label("Label2", QStringLiteral("Please have the TAHOMA font installed while using Pimbleton"), 2760);
-    label("Label3", QStringLiteral("Made by the Pimbleton developers"), 3180);
-    label("Label4", QStringLiteral("Free software, written in C++ with Qt"), 3480);
-    label("Label5", QStringLiteral("Click anywhere to begin"), 3960, true);
+    label("Label1", tr("OFFICIAL RELEASE 2 - July 17th 1999"), 2160, true);
+    label("Label2", tr("Please have the TAHOMA font installed while using Pimbleton"), 2760);
+    label("Label3", tr("Made by the Pimbleton developers"), 3180);
+    label("Label4", tr("Free software, written in C++ with Qt"), 3480);
+    label("Label5", tr("Click anywhere to begin"), 3960, true);
 
     // Lies over everything, so that a click anywhere lands on it.
     auto* cover = new ClickLabel(QString(), this);
     cover->setObjectName(QStringLiteral("Label7"));
-    cover->setAccessibleName(QStringLiteral("Start Pimbleton"));
+    cover->setAccessibleName(tr("Start Pimbleton"));
     cover->setGeometry(rect());
     cover->setFocusPolicy(Qt::StrongFocus);
     cover->raise();

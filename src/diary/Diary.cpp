@@ -20,15 +20,15 @@ struct EndingName {
     const char* words;
 };
 constexpr EndingName endingNames[] = {
-    {DiaryGame::Ending::Running, "running", "Still playing"},
-    {DiaryGame::Ending::Food, "food", "Went hungry"},
-    {DiaryGame::Ending::Happiness, "happiness", "Too unhappy"},
-    {DiaryGame::Ending::Cleanliness, "cleanliness", "Home too dirty"},
-    {DiaryGame::Ending::Eviction, "eviction", "Evicted for rent"},
-    {DiaryGame::Ending::Seizure, "seizure", "Seized by the bank"},
-    {DiaryGame::Ending::NegativeCash, "cash", "Ran out of cash"},
-    {DiaryGame::Ending::Reset, "reset", "Reset"},
-    {DiaryGame::Ending::Completed, "completed", "Completed"},
+    {DiaryGame::Ending::Running, "running", QT_TRANSLATE_NOOP("Diary", "Still playing")},
+    {DiaryGame::Ending::Food, "food", QT_TRANSLATE_NOOP("Diary", "Went hungry")},
+    {DiaryGame::Ending::Happiness, "happiness", QT_TRANSLATE_NOOP("Diary", "Too unhappy")},
+    {DiaryGame::Ending::Cleanliness, "cleanliness", QT_TRANSLATE_NOOP("Diary", "Home too dirty")},
+    {DiaryGame::Ending::Eviction, "eviction", QT_TRANSLATE_NOOP("Diary", "Evicted for rent")},
+    {DiaryGame::Ending::Seizure, "seizure", QT_TRANSLATE_NOOP("Diary", "Seized by the bank")},
+    {DiaryGame::Ending::NegativeCash, "cash", QT_TRANSLATE_NOOP("Diary", "Ran out of cash")},
+    {DiaryGame::Ending::Reset, "reset", QT_TRANSLATE_NOOP("Diary", "Reset")},
+    {DiaryGame::Ending::Completed, "completed", QT_TRANSLATE_NOOP("Diary", "Completed")},
 };
 
 QString storedEnding(DiaryGame::Ending ending)
@@ -100,7 +100,7 @@ QString endingWords(DiaryGame::Ending ending)
 {
     for (const EndingName& n : endingNames)
         if (n.ending == ending)
-            return QLatin1String(n.words);
+            return Diary::tr(n.words);
     return {};
 }
 
@@ -131,7 +131,7 @@ bool Diary::open()
         return false;
     const QFileInfo info(path_);
     if (!QDir().mkpath(info.absolutePath())) {
-        trouble(QStringLiteral("its folder %1 cannot be made").arg(info.absolutePath()));
+        trouble(tr("its folder %1 cannot be made").arg(info.absolutePath()));
         return false;
     }
     // A file the player made read-only is only read, whoever runs the game.
@@ -141,14 +141,14 @@ bool Diary::open()
         closeFile();
         const QString aside = setAside();
         if (aside.isEmpty()) {
-            trouble(QStringLiteral("the file %1 is damaged and cannot be put aside").arg(path_));
+            trouble(tr("the file %1 is damaged and cannot be put aside").arg(path_));
             state_ = State::Broken;
             return false;
         }
         if (!told_) {
             told_ = true;
-            emit troubled(QStringLiteral("Pimble's diary was damaged. It has been put aside as %1, "
-                                         "and a new diary begins today.")
+            emit troubled(tr("Pimble's diary was damaged. It has been put aside as %1, "
+                             "and a new diary begins today.")
                               .arg(aside));
         }
         opened = openFile(false);
@@ -168,33 +168,33 @@ Diary::Opened Diary::openFile(bool readOnly)
     db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=0;QSQLITE_OPEN_READONLY")
                                   : QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
     if (!db.open()) {
-        trouble(QStringLiteral("the file %1 cannot be opened (%2)").arg(path_, db.lastError().text()));
+        trouble(tr("the file %1 cannot be opened (%2)").arg(path_, db.lastError().text()));
         return Opened::Failed;
     }
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
         if (isDamaged(q))
             return Opened::Damaged;
-        troubleWith(QStringLiteral("cannot be read"), q);
+        troubleWith(tr("cannot be read"), q);
         return Opened::Failed;
     }
     if (q.value(0).toString() != QLatin1String("ok"))
         return Opened::Damaged;
     q.finish();
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        troubleWith(QStringLiteral("cannot be read"), q);
+        troubleWith(tr("cannot be read"), q);
         return Opened::Failed;
     }
     const int version = q.value(0).toInt();
     q.finish();
     if (version > SchemaVersion) {
-        trouble(QStringLiteral("the file %1 was written by a newer Pimbleton").arg(path_));
+        trouble(tr("the file %1 was written by a newer Pimbleton").arg(path_));
         state_ = State::Broken;
         return Opened::Failed;
     }
     if (readOnly) {
         if (version < SchemaVersion) {
-            trouble(QStringLiteral("the file %1 is read-only and of an older kind").arg(path_));
+            trouble(tr("the file %1 is read-only and of an older kind").arg(path_));
             state_ = State::Broken;
             return Opened::Failed;
         }
@@ -248,20 +248,20 @@ bool Diary::migrate(int from)
 {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        troubleWith(QStringLiteral("cannot be written"), q);
+        troubleWith(tr("cannot be written"), q);
         return false;
     }
     for (int version = from; version < SchemaVersion; ++version) {
         for (const QString& statement : schemaSteps[version]) {
             if (!q.exec(statement)) {
-                troubleWith(QStringLiteral("cannot be brought up to date"), q);
+                troubleWith(tr("cannot be brought up to date"), q);
                 q.exec(QStringLiteral("ROLLBACK"));
                 return false;
             }
         }
     }
     if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)) || !q.exec(QStringLiteral("COMMIT"))) {
-        troubleWith(QStringLiteral("cannot be brought up to date"), q);
+        troubleWith(tr("cannot be brought up to date"), q);
         q.exec(QStringLiteral("ROLLBACK"));
         return false;
     }
@@ -275,14 +275,14 @@ void Diary::trouble(const QString& what)
     if (told_)
         return;
     told_ = true;
-    emit troubled(QStringLiteral("Pimble's diary cannot keep the story of this game: %1. You can go on "
-                                 "playing; the diary misses what happens until it can be written again.")
+    emit troubled(tr("Pimble's diary cannot keep the story of this game: %1. You can go on "
+                     "playing; the diary misses what happens until it can be written again.")
                       .arg(what));
 }
 
 void Diary::troubleWith(const QString& what, const QSqlQuery& q)
 {
-    trouble(QStringLiteral("the file %1 %2 (%3)").arg(path_, what, q.lastError().text()));
+    trouble(tr("the file %1 %2 (%3)").arg(path_, what, q.lastError().text()));
 }
 
 bool Diary::write(const std::function<bool(QSqlQuery&)>& steps)
@@ -290,7 +290,7 @@ bool Diary::write(const std::function<bool(QSqlQuery&)>& steps)
     if (!open())
         return false;
     if (state_ == State::ReadOnly) {
-        trouble(QStringLiteral("the file %1 is read-only").arg(path_));
+        trouble(tr("the file %1 is read-only").arg(path_));
         return false;
     }
     bool done = false;
@@ -299,10 +299,10 @@ bool Diary::write(const std::function<bool(QSqlQuery&)>& steps)
         QSqlQuery q(QSqlDatabase::database(connection_, false));
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
             damaged = isDamaged(q);
-            troubleWith(QStringLiteral("cannot be written"), q);
+            troubleWith(tr("cannot be written"), q);
         } else if (!steps(q) || !q.exec(QStringLiteral("COMMIT"))) {
             damaged = isDamaged(q);
-            troubleWith(QStringLiteral("cannot be written"), q);
+            troubleWith(tr("cannot be written"), q);
             q.exec(QStringLiteral("ROLLBACK"));
         } else {
             done = true;
@@ -410,7 +410,7 @@ QList<DiaryGame> Diary::games()
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT id, started, ended, hard, days, best_job, score, complete, ending"
                                " FROM games ORDER BY score DESC, started"))) {
-        troubleWith(QStringLiteral("cannot be read"), q);
+        troubleWith(tr("cannot be read"), q);
         return out;
     }
     while (q.next()) {
@@ -440,7 +440,7 @@ QList<DiaryDay> Diary::days(qint64 gameId)
                              " FROM days WHERE game = ? ORDER BY day"));
     q.addBindValue(gameId);
     if (!q.exec()) {
-        troubleWith(QStringLiteral("cannot be read"), q);
+        troubleWith(tr("cannot be read"), q);
         return out;
     }
     while (q.next()) {

@@ -27,8 +27,8 @@ constexpr int columnWidths[Columns - 1] = {900, 750, 2250, 1050, 750, 1200, 1200
 
 QString jobWords(int rung)
 {
-    return rung >= 1 && rung <= int(jobLadder.size()) ? QLatin1String(jobLadder[rung - 1].title)
-                                                      : QStringLiteral("UNEMPLOYED");
+    return shownJobTitle(rung >= 1 && rung <= int(jobLadder.size()) ? QLatin1String(jobLadder[rung - 1].title)
+                                                                    : QLatin1String(UnemployedTitle));
 }
 
 QTableWidgetItem* cell(const QVariant& value)
@@ -43,10 +43,10 @@ QTableWidgetItem* cell(const QVariant& value)
 } // namespace
 
 frmDiary::frmDiary(Services& services, Diary& diary)
-    : GameWindow(services, QStringLiteral(" Pimble's Diary"), ClientWidth, ClientHeight), diary_(diary)
+    : GameWindow(services, tr(" Pimble's Diary"), ClientWidth, ClientHeight), diary_(diary)
 {
-    placedPicture(this, "Image1", QStringLiteral("chart"), 120, 90, 480, QStringLiteral("Diary"));
-    QLabel* title = textLabel(this, QStringLiteral("Pimble's Diary"), true, "Label1");
+    placedPicture(this, "Image1", QStringLiteral("chart"), 120, 90, 480, tr("Diary"));
+    QLabel* title = textLabel(this, tr("Pimble's Diary"), true, "Label1");
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     title->setFont(big);
@@ -62,14 +62,13 @@ frmDiary::frmDiary(Services& services, Diary& diary)
     chart_->setStyleSheet(QStringLiteral("QChartView { background: white; border: 1px solid #8c8c8c; }"));
     chart_->setGeometry(twipsRect(120, 660, ClientWidth - 240, 3060));
 
-    QLabel* fame = textLabel(this, QStringLiteral("Hall of Fame"), true, "Label2");
+    QLabel* fame = textLabel(this, tr("Hall of Fame"), true, "Label2");
     fame->setGeometry(twipsRect(120, 3780, ClientWidth - 240, 300));
 
     games_ = new QTableWidget(0, Columns, this);
     games_->setObjectName(QStringLiteral("grdGames"));
-    games_->setHorizontalHeaderLabels({QStringLiteral("Score"), QStringLiteral("Days"), QStringLiteral("Best job"),
-                                       QStringLiteral("Done %"), QStringLiteral("Mode"), QStringLiteral("Started"),
-                                       QStringLiteral("Ended"), QStringLiteral("How it ended")});
+    games_->setHorizontalHeaderLabels({tr("Score"), tr("Days"), tr("Best job"), tr("Done %"), tr("Mode"), tr("Started"),
+                                       tr("Ended"), tr("How it ended")});
     games_->verticalHeader()->hide();
     games_->verticalHeader()->setDefaultSectionSize(games_->fontMetrics().height() + px(90));
     games_->horizontalHeader()->setStretchLastSection(true);
@@ -121,14 +120,13 @@ void frmDiary::showChart()
     small.setPointSizeF(small.pointSizeF() * 0.85);
     chart->setTitleFont(small);
     chart->legend()->setFont(small);
-    chart->setTitle(days.isEmpty() ? QStringLiteral("Each night Pimble sleeps, a page of this game is written here.")
-                                   : QString());
+    chart->setTitle(days.isEmpty() ? tr("Each night Pimble sleeps, a page of this game is written here.") : QString());
 
     auto* dayAxis = new QValueAxis;
     auto* fundsAxis = new QValueAxis;
     auto* percentAxis = new QValueAxis;
-    dayAxis->setTitleText(QStringLiteral("Day"));
-    fundsAxis->setTitleText(QStringLiteral("Funds $"));
+    dayAxis->setTitleText(tr("Day"));
+    fundsAxis->setTitleText(tr("Funds $"));
     percentAxis->setTitleText(QStringLiteral("%"));
     for (QValueAxis* axis : {dayAxis, fundsAxis, percentAxis}) {
         axis->setLabelsFont(small);
@@ -145,15 +143,17 @@ void frmDiary::showChart()
         bool percent;
         double (*value)(const DiaryDay&);
     } lines[] = {
-        {"Funds", QColor(0x2e, 0x7d, 0x32), false, [](const DiaryDay& d) { return double(d.funds); }},
-        {"Happiness", QColor(0xf5, 0x9e, 0x0b), true, [](const DiaryDay& d) { return double(d.happiness); }},
-        {"Food", QColor(0xb4, 0x53, 0x09), true, [](const DiaryDay& d) { return double(d.food); }},
-        {"Cleanliness", QColor(0x1d, 0x4e, 0xd8), true, [](const DiaryDay& d) { return double(d.cleanliness); }},
+        {QT_TR_NOOP("Funds"), QColor(0x2e, 0x7d, 0x32), false, [](const DiaryDay& d) { return double(d.funds); }},
+        {QT_TR_NOOP("Happiness"), QColor(0xf5, 0x9e, 0x0b), true,
+         [](const DiaryDay& d) { return double(d.happiness); }},
+        {QT_TR_NOOP("Food"), QColor(0xb4, 0x53, 0x09), true, [](const DiaryDay& d) { return double(d.food); }},
+        {QT_TR_NOOP("Cleanliness"), QColor(0x1d, 0x4e, 0xd8), true,
+         [](const DiaryDay& d) { return double(d.cleanliness); }},
     };
     double mostFunds = 0;
     for (const auto& line : lines) {
         auto* series = new QLineSeries;
-        series->setName(QLatin1String(line.name));
+        series->setName(tr(line.name));
         QPen pen(line.colour);
         pen.setWidthF(line.percent ? 1.5 : 2.5);
         series->setPen(pen);
@@ -193,7 +193,7 @@ void frmDiary::showGames()
             g.days,
             jobWords(g.bestJob),
             g.complete,
-            g.hard ? QStringLiteral("Hard") : QStringLiteral("Easy"),
+            g.hard ? tr("Hard") : tr("Easy"),
             g.started.toLocalTime().date().toString(Qt::ISODate),
             g.ended.isValid() ? g.ended.toLocalTime().date().toString(Qt::ISODate) : QString(),
             endingWords(g.ending),

@@ -18,13 +18,13 @@ constexpr int ClientHeight = 5055;
 constexpr int EggButtonWidth = 975;
 
 // The Magic 8 Ball's answers, by the number drawn.
-const QString Answers[6] = {
-    QStringLiteral("It is most probable"),
-    QStringLiteral("Definately not."),
-    QStringLiteral("Yes, it is most certain."),
-    QStringLiteral("It is not possible."),
-    QStringLiteral("I am uncertain of the question."),
-    QStringLiteral("I am not sure of the answer."),
+const char* const Answers[6] = {
+    QT_TRANSLATE_NOOP("frmPlay", "It is most probable"),
+    QT_TRANSLATE_NOOP("frmPlay", "Definately not."),
+    QT_TRANSLATE_NOOP("frmPlay", "Yes, it is most certain."),
+    QT_TRANSLATE_NOOP("frmPlay", "It is not possible."),
+    QT_TRANSLATE_NOOP("frmPlay", "I am uncertain of the question."),
+    QT_TRANSLATE_NOOP("frmPlay", "I am not sure of the answer."),
 };
 
 // A straight line of the Egg Ball field, from one point to another (twips of the window).
@@ -94,8 +94,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
 
 } // namespace
 
-frmPlay::frmPlay(Services& services)
-    : GameWindow(services, QStringLiteral(" Pimble Playtime!"), ClientWidth, ClientHeight)
+frmPlay::frmPlay(Services& services) : GameWindow(services, tr(" Pimble Playtime!"), ClientWidth, ClientHeight)
 {
     buildMagicBall();
     buildEggBall();
@@ -108,21 +107,21 @@ void frmPlay::buildMagicBall()
 {
     auto* ball = new Picture(QStringLiteral("eight-ball"), this);
     ball->setObjectName(QStringLiteral("ballPicture"));
-    ball->setAccessibleName(QStringLiteral("Magic 8 Ball"));
+    ball->setAccessibleName(tr("Magic 8 Ball"));
     ball->setGeometry(twipsRect(4080, 120, 420, 420));
 
-    label(this, "Label1", QStringLiteral("Magic 8 Ball"), 240, 240, true);
-    auto* question = label(this, "Label2", QStringLiteral("Question:"), 120, 600);
+    label(this, "Label1", tr("Magic 8 Ball"), 240, 240, true);
+    auto* question = label(this, "Label2", tr("Question:"), 120, 600);
     question->setGeometry(twipsRect(120, 600, 900, 255));
     question->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtQuest = new QLineEdit(this);
     txtQuest->setObjectName(QStringLiteral("txtQuest"));
-    txtQuest->setAccessibleName(QStringLiteral("Question"));
+    txtQuest->setAccessibleName(tr("Question"));
     place(txtQuest, 1080, 570, 3375, 315);
-    auto* answerTitle = label(this, "Label3", QStringLiteral("Answer:"), 120, 960);
+    auto* answerTitle = label(this, "Label3", tr("Answer:"), 120, 960);
     answerTitle->setGeometry(twipsRect(120, 960, 780, 255));
     answerTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label4 = label(this, "Label4", QStringLiteral("Please ask the Magic 8 Ball a question."), 960, 960);
+    Label4 = label(this, "Label4", tr("Please ask the Magic 8 Ball a question."), 960, 960);
     Label4->setGeometry(twipsRect(960, 960, 3495, 255));
     QFont answer = Label4->font();
     answer.setItalic(true);
@@ -136,7 +135,7 @@ void frmPlay::buildMagicBall()
     // Asks the question; it lies outside the window, Enter presses it.
     Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(QStringLiteral("Ask the Magic 8 Ball"));
+    Command1->setAccessibleName(tr("Ask the Magic 8 Ball"));
     Command1->setFocusPolicy(Qt::NoFocus);
     Command1->setGeometry(-100, -100, 10, 10);
     setDefaultButton(Command1);
@@ -147,7 +146,7 @@ void frmPlay::buildMagicBall()
 
 void frmPlay::buildEggBall()
 {
-    label(this, "Label5", QStringLiteral("Egg Ball"), 240, 1560, true);
+    label(this, "Label5", tr("Egg Ball"), 240, 1560, true);
 
     new FieldGrass(this);
     new FieldLine(this, "Line1", 240, 2760, 4560, 2760);
@@ -158,33 +157,33 @@ void frmPlay::buildEggBall()
 
     Image1 = new Picture(QStringLiteral("egg"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Egg"));
+    Image1->setAccessibleName(tr("Egg"));
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image1->setGeometry(twipsRect(2160, 2280, 480, 480));
 
-    Command2 = placedButton(this, "Command2", QStringLiteral("Angle"), 240, 3000, EggButtonWidth);
+    Command2 = placedButton(this, "Command2", tr("Angle"), 240, 3000, EggButtonWidth);
     lblDistance = label(this, "lblDistance", QStringLiteral("0"), 480, 3480);
     lblDistance->setGeometry(twipsRect(480, 3480, 345, 255));
     lblDistance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblDistance->setAccessibleName(QStringLiteral("Angle in degrees"));
+    lblDistance->setAccessibleName(tr("Angle in degrees"));
     label(this, "Label7", QStringLiteral("°"), 840, 3480)->setGeometry(twipsRect(840, 3480, 240, 255));
 
-    Command3 = placedButton(this, "Command3", QStringLiteral("Speed"), 1320, 3000, EggButtonWidth);
+    Command3 = placedButton(this, "Command3", tr("Speed"), 1320, 3000, EggButtonWidth);
     lblSpeed = label(this, "lblSpeed", QStringLiteral("0"), 1680, 3480);
     lblSpeed->setGeometry(twipsRect(1680, 3480, 345, 255));
     lblSpeed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblSpeed->setAccessibleName(QStringLiteral("Speed in metres per second"));
-    auto* unit = label(this, "Label6", QStringLiteral("m/s"), 2040, 3480);
+    lblSpeed->setAccessibleName(tr("Speed in metres per second"));
+    auto* unit = label(this, "Label6", tr("m/s"), 2040, 3480);
     unit->setGeometry(twipsRect(2040, 3480, 480, 255));
     unit->setIndent(3);
 
-    Command5 = placedButton(this, "Command5", QStringLiteral("&Reset"), 2520, 3000, EggButtonWidth);
-    Command4 = placedButton(this, "Command4", QStringLiteral("&Launch!"), 3600, 3000, EggButtonWidth);
+    Command5 = placedButton(this, "Command5", tr("&Reset"), 2520, 3000, EggButtonWidth);
+    Command4 = placedButton(this, "Command4", tr("&Launch!"), 3600, 3000, EggButtonWidth);
 
     auto* aim = label(this, "Label8",
-                      QStringLiteral("The aim of Egg Ball is to get the Egg over the line. To change "
-                                     "the Angle and Speed click and hold your mouse button on the "
-                                     "Angle or Speed button. When you are ready, click Launch."),
+                      tr("The aim of Egg Ball is to get the Egg over the line. To change "
+                         "the Angle and Speed click and hold your mouse button on the "
+                         "Angle or Speed button. When you are ready, click Launch."),
                       120, 3840);
     aim->setWordWrap(true);
     // Between the buttons and Return.
@@ -235,16 +234,16 @@ void frmPlay::askQuestion()
     s.random().seedFromClock();
     const QString question = txtQuest->text();
     if (question.isEmpty()) {
-        s.message(QStringLiteral("You need to ask me a question!"));
+        s.message(tr("You need to ask me a question!"));
         return;
     }
     if (question == lblLast->text()) {
-        s.message(QStringLiteral("You just asked that question!"));
+        s.message(tr("You just asked that question!"));
         return;
     }
     const int number = int(Int(s.random().next() * 6)) + 1;
     s.add(Key::Score, 3);
-    Label4->setText(Answers[std::clamp(number, 1, 6) - 1]);
+    Label4->setText(tr(Answers[std::clamp(number, 1, 6) - 1]));
     lblLast->setText(question);
 }
 
@@ -281,10 +280,10 @@ void frmPlay::flightStep()
     if (result == EggFlight::Result::Win) {
         Timer1->setEnabled(false);
         s.add(Key::Score, 5);
-        s.message(QStringLiteral("You got it!"));
+        s.message(tr("You got it!"));
     } else if (result == EggFlight::Result::Miss) {
         Timer1->setEnabled(false);
-        s.message(QStringLiteral("You didn't make it!"));
+        s.message(tr("You didn't make it!"));
     }
 }
 

@@ -7,21 +7,21 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmFinish::frmFinish(Services& services) : GameWindow(services, QStringLiteral(" Congratulations..."), 4695, 4575)
+frmFinish::frmFinish(Services& services) : GameWindow(services, tr(" Congratulations..."), 4695, 4575)
 {
-    placedText(this, "Label1", QStringLiteral("Fantastic!"), 1440, 120, 3135, 480, true, 1.8);
+    placedText(this, "Label1", tr("Fantastic!"), 1440, 120, 3135, 480, true, 1.8);
     placedText(this, "Label2",
-               QStringLiteral("You have succeeded! Pimble has made it to the top! Not only does he have a great "
-                              "job, but also a great master, thankyou for looking after Pimble."),
+               tr("You have succeeded! Pimble has made it to the top! Not only does he have a great "
+                  "job, but also a great master, thankyou for looking after Pimble."),
                1440, 720, 3135, 1200);
     placedText(this, "Label3",
-               QStringLiteral("You can keep playing Pimble, because your score can always be improved. Send the "
-                              "score below to the Pimbleton developers by e-mail and we will send you our hints "
-                              "and tips."),
+               tr("You can keep playing Pimble, because your score can always be improved. Send the "
+                  "score below to the Pimbleton developers by e-mail and we will send you our hints "
+                  "and tips."),
                1440, 1980, 3135, 1200);
-    placedText(this, "Label4", QStringLiteral("THANKYOU FOR PLAYING!"), 1440, 3240, 3135, 300, true);
+    placedText(this, "Label4", tr("THANKYOU FOR PLAYING!"), 1440, 3240, 3135, 300, true);
     rule(this, 1440, 3600, 3135);
-    placedText(this, "Label5", QStringLiteral("SCORE:"), 1440, 3720, 840, 300, true);
+    placedText(this, "Label5", tr("SCORE:"), 1440, 3720, 840, 300, true);
     lblScore = placedText(this, "lblScore", QStringLiteral("0"), 2280, 3720, 2295, 300, true);
     connect(returnButton(this, "Command1", 3360, 4080), &QPushButton::clicked, this, &frmFinish::goBack);
 
@@ -32,7 +32,7 @@ frmFinish::frmFinish(Services& services) : GameWindow(services, QStringLiteral("
         tops[i] = starts[i];
         balloons[i] = new Picture(QStringLiteral("balloons"), this);
         balloons[i]->setObjectName(QStringLiteral("Picture%1").arg(i + 1));
-        balloons[i]->setAccessibleName(QStringLiteral("Balloons"));
+        balloons[i]->setAccessibleName(tr("Balloons"));
         balloons[i]->setGeometry(twipsRect(lefts[i], tops[i], 480, 480));
         balloons[i]->lower();
     }

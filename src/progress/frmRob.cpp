@@ -4,13 +4,12 @@
 
 #include <QPushButton>
 
-frmRob::frmRob(Services& services) : GameWindow(services, QStringLiteral(" Oh No!   You've been robbed!"), 5310, 3375)
+frmRob::frmRob(Services& services) : GameWindow(services, tr(" Oh No!   You've been robbed!"), 5310, 3375)
 {
-    placedPicture(this, "Image1", QStringLiteral("thief"), 240, 360, 960, QStringLiteral("A thief"));
-    placedText(this, "Label1", QStringLiteral("A thief stole your wallet!"), 1440, 360, 3630, 420, true, 1.4);
-    placedText(this, "Label2",
-               QStringLiteral("It's a good idea to keep your money in your bank account so it is safe. Too bad!"), 1440,
-               1080, 3630, 900);
+    placedPicture(this, "Image1", QStringLiteral("thief"), 240, 360, 960, tr("A thief"));
+    placedText(this, "Label1", tr("A thief stole your wallet!"), 1440, 360, 3630, 420, true, 1.4);
+    placedText(this, "Label2", tr("It's a good idea to keep your money in your bank account so it is safe. Too bad!"),
+               1440, 1080, 3630, 900);
     // Six decorative lines, as a border around the notice.
     rule(this, 120, 120, 5070);
     rule(this, 120, 2640, 5070);

@@ -7,15 +7,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmWOW::frmWOW(Services& services) : GameWindow(services, QStringLiteral(" Congratulations!"), 5310, 3375)
+frmWOW::frmWOW(Services& services) : GameWindow(services, tr(" Congratulations!"), 5310, 3375)
 {
-    placedPicture(this, "Image1", QStringLiteral("trophy"), 240, 240, 720, QStringLiteral("A trophy"));
+    placedPicture(this, "Image1", QStringLiteral("trophy"), 240, 240, 720, tr("A trophy"));
     placedText(this, "Label1",
-               QStringLiteral("You have been working at the CIRCUS for a very long time! Please accept an award "
-                              "from us for your service."),
+               tr("You have been working at the CIRCUS for a very long time! Please accept an award "
+                  "from us for your service."),
                1200, 240, 3870, 900);
-    placedText(this, "Label2", QStringLiteral("$5000 GIFT!"), 1200, 1320, 3870, 420, true, 1.6);
-    QLabel* Label14 = placedText(this, "Label14", QStringLiteral("Funds:    $"), 1200, 2040, 1080, 300, true);
+    placedText(this, "Label2", tr("$5000 GIFT!"), 1200, 1320, 3870, 420, true, 1.6);
+    QLabel* Label14 = placedText(this, "Label14", tr("Funds:    $"), 1200, 2040, 1080, 300, true);
     Label14->setWordWrap(false);
     Label14->adjustSize();
     Label13 = placedText(this, "Label13", QString(), 2280, 2040, 1800, 300, true);

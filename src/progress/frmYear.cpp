@@ -6,18 +6,18 @@
 
 #include <QPushButton>
 
-frmYear::frmYear(Services& services) : GameWindow(services, QStringLiteral(" One year milestone..."), 5310, 3375)
+frmYear::frmYear(Services& services) : GameWindow(services, tr(" One year milestone..."), 5310, 3375)
 {
-    placedPicture(this, "Image1", QStringLiteral("gift"), 240, 240, 720, QStringLiteral("A gift"));
-    placedText(this, "Label1", QStringLiteral("Congratulations !"), 1200, 300, 3900, 420, true, 1.6);
+    placedPicture(this, "Image1", QStringLiteral("gift"), 240, 240, 720, tr("A gift"));
+    placedText(this, "Label1", tr("Congratulations !"), 1200, 300, 3900, 420, true, 1.6);
     rule(this, 1200, 840, 3900);
     placedText(this, "Label2",
-               QStringLiteral("Congratulations on your one year milestone! I hope you will continue to make "
-                              "Pimble's life happy!"),
+               tr("Congratulations on your one year milestone! I hope you will continue to make "
+                  "Pimble's life happy!"),
                240, 1080, 4830, 660);
     placedText(this, "Label3",
-               QStringLiteral("Please accept a gift of $5000 from your next door neighbour for being such a good "
-                              "friend!"),
+               tr("Please accept a gift of $5000 from your next door neighbour for being such a good "
+                  "friend!"),
                240, 1800, 4830, 660);
     connect(returnButton(this, "Command1", 3855, 2820), &QPushButton::clicked, this, &frmYear::goBack);
 }

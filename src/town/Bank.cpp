@@ -33,22 +33,20 @@ std::variant<Payment, Bank::Reply> check(const GameState& g, const QString& type
 {
     const std::optional<double> amount = parseTypedNumber(typed);
     if (!amount)
-        return refusal(QStringLiteral("Please type the amount as a number of dollars, such as %1, using only the "
-                                      "digits 0 to 9 and at most one decimal point.")
+        return refusal(Bank::tr("Please type the amount as a number of dollars, such as %1, using only the "
+                                "digits 0 to 9 and at most one decimal point.")
                            .arg(offer),
                        Dialogs::Exclamation);
     // Paying a negative amount would raise the funds and the debt together: free money.
     if (typed.startsWith(QLatin1Char('-')))
-        return refusal(QStringLiteral("You cannot pay a negative amount. Please type how many dollars you would "
-                                      "like to pay."),
+        return refusal(Bank::tr("You cannot pay a negative amount. Please type how many dollars you would "
+                                "like to pay."),
                        Dialogs::Exclamation);
     if (g.lblFunds->value() - *amount < 0)
-        return refusal(QStringLiteral("You do not have that much money!"), Dialogs::Critical);
+        return refusal(Bank::tr("You do not have that much money!"), Dialogs::Critical);
     const double owed = toNumber(owedText);
     if (owed - *amount < 0)
-        return refusal(QStringLiteral("You only have $") + owedText + QStringLiteral(" in your ") + account +
-                           QLatin1Char('!'),
-                       Dialogs::Critical);
+        return refusal(Bank::tr("You only have $%1 in your %2!").arg(owedText, account), Dialogs::Critical);
     return Payment{*amount, owed, typed == owedText};
 }
 
@@ -62,10 +60,10 @@ Bank::Reply Bank::deposit()
     if (!g)
         return {};
     if (g->lblFunds->value() < 100)
-        return refusal(QStringLiteral("You do not have $100 to deposit!"));
+        return refusal(tr("You do not have $100 to deposit!"));
     g->pay(100);
     s.add(Key::BankAmt, 100);
-    return done(QStringLiteral("Pimble deposited $100."));
+    return done(tr("Pimble deposited $100."));
 }
 
 Bank::Reply Bank::withdraw()
@@ -75,10 +73,10 @@ Bank::Reply Bank::withdraw()
         return {};
     const double balance = s.number(Key::BankAmt, QStringLiteral("0"));
     if (balance < 100)
-        return refusal(QStringLiteral("You do not have $100 in your account sir."));
+        return refusal(tr("You do not have $100 in your account sir."));
     s.put(Key::BankAmt, balance - 100);
     g->earn(100);
-    return done(QStringLiteral("Pimble withdrew $100."));
+    return done(tr("Pimble withdrew $100."));
 }
 
 Bank::Reply Bank::borrow()
@@ -88,8 +86,7 @@ Bank::Reply Bank::borrow()
         return {};
     const double loans = s.number(Key::Loans, QStringLiteral("0"));
     if (loans >= 5)
-        return refusal(
-            QStringLiteral("You already have the maximum amount of loans, you cannot borrow any more money."));
+        return refusal(tr("You already have the maximum amount of loans, you cannot borrow any more money."));
     const double n = loans + 1;
     s.put(Key::Loans, n);
     g->earn(1000);
@@ -98,28 +95,26 @@ Bank::Reply Bank::borrow()
     // owed so far. The first loan is therefore free of interest.
     const double owed = s.number(Key::LoanPayment, QStringLiteral("0"));
     const double total = Int(owed * (toNumber(rate_) / 100) + 1000 * n);
-    return done(QStringLiteral("Your loan has been accepted. Total amount payable $") + numberText(total),
+    return done(tr("Your loan has been accepted. Total amount payable $%1").arg(numberText(total)),
                 [this, total] { s.put(Key::LoanPayment, total); });
 }
 
 Bank::Reply Bank::loanInformation() const
 {
-    return done(QStringLiteral("You have ") + s.get(Key::Loans, QStringLiteral("0")) +
-                QStringLiteral(" loans. You owe $") + s.get(Key::LoanPayment, QStringLiteral("0")) +
-                QStringLiteral(". Interest is calculated when you sleep."));
+    return done(tr("You have %1 loans. You owe $%2. Interest is calculated when you sleep.")
+                    .arg(s.get(Key::Loans, QStringLiteral("0")), s.get(Key::LoanPayment, QStringLiteral("0"))));
 }
 
 std::optional<Bank::Reply> Bank::loanPaymentRefused() const
 {
     if (s.number(Key::Loans, QStringLiteral("0")) <= 0)
-        return refusal(QStringLiteral("You do not have any loans at the moment."));
+        return refusal(tr("You do not have any loans at the moment."));
     return std::nullopt;
 }
 
 Bank::Question Bank::loanQuestion()
 {
-    return {QStringLiteral("How much would you like to pay off your loan?"), QStringLiteral("Pay money off loan..."),
-            QStringLiteral("1000")};
+    return {tr("How much would you like to pay off your loan?"), tr("Pay money off loan..."), QStringLiteral("1000")};
 }
 
 Bank::Reply Bank::payLoan(const QString& typed)
@@ -128,7 +123,7 @@ Bank::Reply Bank::payLoan(const QString& typed)
     if (!g)
         return {};
     const auto checked =
-        check(*g, typed, loanQuestion().offer, s.get(Key::LoanPayment, QStringLiteral("0")), QStringLiteral("loan"));
+        check(*g, typed, loanQuestion().offer, s.get(Key::LoanPayment, QStringLiteral("0")), tr("loan"));
     if (const Reply* refused = std::get_if<Reply>(&checked))
         return *refused;
     const Payment pay = std::get<Payment>(checked);
@@ -142,26 +137,24 @@ Bank::Reply Bank::payLoan(const QString& typed)
         s.add(Key::Score, 8);
         s.put(Key::LoanPayment, QStringLiteral("0"));
         g->pay(pay.amount);
-        return done(QStringLiteral("Your loan has been finalised...thankyou for using the LOCAL BANK!"), clearLoans);
+        return done(tr("Your loan has been finalised...thankyou for using the LOCAL BANK!"), clearLoans);
     }
     g->pay(pay.amount);
     s.put(Key::LoanPayment, pay.owed - pay.amount);
-    return done(QStringLiteral("You now have $") + s.get(Key::LoanPayment, QStringLiteral("0")) +
-                    QStringLiteral(" left to pay off"),
-                clearLoans);
+    return done(tr("You now have $%1 left to pay off").arg(s.get(Key::LoanPayment, QStringLiteral("0"))), clearLoans);
 }
 
 std::optional<Bank::Reply> Bank::rentPaymentRefused() const
 {
     if (s.number(Key::RentAmt, QStringLiteral("0")) <= 0)
-        return refusal(QStringLiteral("You do not owe any rent at the moment!"));
+        return refusal(tr("You do not owe any rent at the moment!"));
     return std::nullopt;
 }
 
 Bank::Question Bank::rentQuestion()
 {
-    return {QStringLiteral("How much would you like to pay off your rent account?"),
-            QStringLiteral("Pay money into rent account..."), QStringLiteral("100")};
+    return {tr("How much would you like to pay off your rent account?"), tr("Pay money into rent account..."),
+            QStringLiteral("100")};
 }
 
 Bank::Reply Bank::payRent(const QString& typed)
@@ -169,8 +162,8 @@ Bank::Reply Bank::payRent(const QString& typed)
     GameState* g = s.game();
     if (!g)
         return {};
-    const auto checked = check(*g, typed, rentQuestion().offer, s.get(Key::RentAmt, QStringLiteral("0")),
-                               QStringLiteral("rent account"));
+    const auto checked =
+        check(*g, typed, rentQuestion().offer, s.get(Key::RentAmt, QStringLiteral("0")), tr("rent account"));
     if (const Reply* refused = std::get_if<Reply>(&checked))
         return *refused;
     const Payment pay = std::get<Payment>(checked);
@@ -180,10 +173,9 @@ Bank::Reply Bank::payRent(const QString& typed)
         s.put(Key::RentAmt, QStringLiteral("0"));
         g->pay(pay.amount);
         s.add(Key::Score, 8);
-        return done(QStringLiteral("Your rent is now paid in full. Thankyou!"));
+        return done(tr("Your rent is now paid in full. Thankyou!"));
     }
     s.put(Key::RentAmt, pay.owed - pay.amount);
     g->pay(pay.amount);
-    return done(QStringLiteral("You now have $") + s.get(Key::RentAmt, QStringLiteral("0")) +
-                QStringLiteral(" owing in your rent account."));
+    return done(tr("You now have $%1 owing in your rent account.").arg(s.get(Key::RentAmt, QStringLiteral("0"))));
 }

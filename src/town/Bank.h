@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,8 @@ class Services;
 // shows the answer. Once the game has ended, what would move money does nothing and says
 // nothing.
 class Bank {
+    Q_DECLARE_TR_FUNCTIONS(Bank)
+
 public:
     // What the bank tells the player, and with which icon. done: the bank did what was asked
     // (a refusal changes nothing). afterwards: what the bank does once the player has read

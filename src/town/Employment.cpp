@@ -3,6 +3,8 @@
 #include "core/GameState.h"
 #include "core/Services.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Takes the hour an interview or a shift costs; false (with the refusal shown) when the day
@@ -30,7 +32,7 @@ void takeJob(Services& s, const Job& job)
 
 bool interview(Services& s, const Job& job)
 {
-    if (!spendHour(s, QStringLiteral("There is no time left to for an interview!")))
+    if (!spendHour(s, QCoreApplication::translate("Employment", "There is no time left to for an interview!")))
         return false;
 
     // The cleaning service takes anyone, and marks the progress before it says so.
@@ -42,7 +44,7 @@ bool interview(Services& s, const Job& job)
     }
 
     if (s.get(Key::Interview, QStringLiteral("0")) != QLatin1String(job.requiredLevel)) {
-        s.message(QStringLiteral("I'm sorry but your not suitable for this position!"));
+        s.message(QCoreApplication::translate("Employment", "I'm sorry but your not suitable for this position!"));
         return false;
     }
     s.message(hiringMessage(job));
@@ -53,7 +55,7 @@ bool interview(Services& s, const Job& job)
 
 void workShift(Services& s, const Job& job)
 {
-    if (!spendHour(s, QStringLiteral("There is no time left to work!")))
+    if (!spendHour(s, QCoreApplication::translate("Employment", "There is no time left to work!")))
         return;
 
     GameState* g = s.game();

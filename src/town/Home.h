@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class Services;
@@ -10,6 +11,8 @@ class Services;
 // game at once and answers with what to tell the player (information only); nothing is said
 // or done once the game has ended.
 class Home {
+    Q_DECLARE_TR_FUNCTIONS(Home)
+
 public:
     // The home as Pimble walks in: the first look.
     explicit Home(Services& services);

@@ -3,6 +3,8 @@
 #include "core/GameState.h"
 #include "core/Services.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -18,14 +20,15 @@ constexpr std::array washer{E{E::Set, Key::Washer, 0, "Yes"}, E{E::Set, Key::Hap
                             E{E::Add, Key::Score, 67}, E{E::ShowHappiness}};
 
 const ShopItem electric[] = {
-    {"Label2", "Computer", 1560, "Label4", "$3999", 2400, 840, 3999, computer,
-     "Pimble now has a computer! You can communicate with your friends!", Key::Computer,
-     "You already have a computer Pimble!"},
-    {"Label3", "Fridge", 1560, "Label5", "$930", 2400, 1200, 930, fridge,
-     "Pimble now has a fridge! You can store food safely in there.", Key::Fridge, "You already have a fridge Pimble!"},
-    {"Label7", "Washing Machine", 1080, "Label8", "$899", 2400, 1560, 899, washer,
-     "Pimble now has a Washing Machine! Clean clothes make you happy and healthy.", Key::Washer,
-     "You already have a Washing Machine Pimble!"},
+    {"Label2", QT_TRANSLATE_NOOP("Shop", "Computer"), 1560, "Label4", "$3999", 2400, 840, 3999, computer,
+     QT_TRANSLATE_NOOP("Shop", "Pimble now has a computer! You can communicate with your friends!"), Key::Computer,
+     QT_TRANSLATE_NOOP("Shop", "You already have a computer Pimble!")},
+    {"Label3", QT_TRANSLATE_NOOP("Shop", "Fridge"), 1560, "Label5", "$930", 2400, 1200, 930, fridge,
+     QT_TRANSLATE_NOOP("Shop", "Pimble now has a fridge! You can store food safely in there."), Key::Fridge,
+     QT_TRANSLATE_NOOP("Shop", "You already have a fridge Pimble!")},
+    {"Label7", QT_TRANSLATE_NOOP("Shop", "Washing Machine"), 1080, "Label8", "$899", 2400, 1560, 899, washer,
+     QT_TRANSLATE_NOOP("Shop", "Pimble now has a Washing Machine! Clean clothes make you happy and healthy."),
+     Key::Washer, QT_TRANSLATE_NOOP("Shop", "You already have a Washing Machine Pimble!")},
 };
 
 // EZI CLEANING SERVICE --------------------------------------------------------------------------
@@ -34,9 +37,10 @@ constexpr std::array solution{E{E::Add, Key::Solution, 1}};
 constexpr std::array homeService{E{E::Add, Key::HomeServ, 1}};
 
 const ShopItem cleaner[] = {
-    {"Label2", "Purchase Solution @", 600, "Label4", "$17.95", 2160, 840, 17.95, solution,
-     "Pimble purchased Cleaning Solution."},
-    {"Label3", "Home Service @", 600, "Label5", "$27", 2160, 1200, 27, homeService, "Pimble purchased Home Service."},
+    {"Label2", QT_TRANSLATE_NOOP("Shop", "Purchase Solution @"), 600, "Label4", "$17.95", 2160, 840, 17.95, solution,
+     QT_TRANSLATE_NOOP("Shop", "Pimble purchased Cleaning Solution.")},
+    {"Label3", QT_TRANSLATE_NOOP("Shop", "Home Service @"), 600, "Label5", "$27", 2160, 1200, 27, homeService,
+     QT_TRANSLATE_NOOP("Shop", "Pimble purchased Home Service.")},
 };
 
 // LOCAL STORE -----------------------------------------------------------------------------------
@@ -48,12 +52,13 @@ constexpr std::array lollies{E{E::Add, Key::Happiness, 1}, E{E::CheerUp}, E{E::S
                              E{E::Add, Key::Score, 12}};
 
 const ShopItem store[] = {
-    {"Label2", "Purchase Groceries @", 600, "Label4", "$127.95", 2280, 840, 127.95, groceries,
-     "Pimble purchased groceries.", nullptr, nullptr, nullptr,
-     "Because you don't have a fridge, most of your food has perished."},
-    {"Label3", "Purchase Magazine @", 600, "Label5", "$3.95", 2280, 1200, 3.95, magazine,
-     "Pimble purchased a magazine."},
-    {"Label6", "Purchase Lollies @", 600, "Label7", "$2.00", 2280, 1560, 2.00, lollies, "MMM Yum!"},
+    {"Label2", QT_TRANSLATE_NOOP("Shop", "Purchase Groceries @"), 600, "Label4", "$127.95", 2280, 840, 127.95,
+     groceries, QT_TRANSLATE_NOOP("Shop", "Pimble purchased groceries."), nullptr, nullptr, nullptr,
+     QT_TRANSLATE_NOOP("Shop", "Because you don't have a fridge, most of your food has perished.")},
+    {"Label3", QT_TRANSLATE_NOOP("Shop", "Purchase Magazine @"), 600, "Label5", "$3.95", 2280, 1200, 3.95, magazine,
+     QT_TRANSLATE_NOOP("Shop", "Pimble purchased a magazine.")},
+    {"Label6", QT_TRANSLATE_NOOP("Shop", "Purchase Lollies @"), 600, "Label7", "$2.00", 2280, 1560, 2.00, lollies,
+     QT_TRANSLATE_NOOP("Shop", "MMM Yum!")},
 };
 
 // LILYPILY CIRCUS -------------------------------------------------------------------------------
@@ -64,9 +69,11 @@ constexpr std::array fairyFloss{E{E::Add, Key::Happiness, 2}, E{E::CheerUp}, E{E
                                 E{E::Add, Key::Score, 3}};
 
 const ShopItem circus[] = {
-    {"Label2", "Watch the Circus", 1320, "Label4", "$15", 2760, 960, 15, show, "That was fantastic!", nullptr, nullptr,
-     "You do not have enough money to watch the circus."},
-    {"Label3", "Buy Fairy Floss", 1320, "Label5", "$5", 2760, 1320, 5, fairyFloss, "MMM Yum!"},
+    {"Label2", QT_TRANSLATE_NOOP("Shop", "Watch the Circus"), 1320, "Label4", "$15", 2760, 960, 15, show,
+     QT_TRANSLATE_NOOP("Shop", "That was fantastic!"), nullptr, nullptr,
+     QT_TRANSLATE_NOOP("Shop", "You do not have enough money to watch the circus.")},
+    {"Label3", QT_TRANSLATE_NOOP("Shop", "Buy Fairy Floss"), 1320, "Label5", "$5", 2760, 1320, 5, fairyFloss,
+     QT_TRANSLATE_NOOP("Shop", "MMM Yum!")},
 };
 
 bool hasFridge(Services& s)
@@ -123,12 +130,13 @@ void buy(Services& s, const ShopItem& item)
     if (!s.game())
         return;
     if (s.game()->lblFunds->value() < item.price) {
-        s.message(item.poorMessage ? QLatin1String(item.poorMessage)
-                                   : QStringLiteral("You do not have enough money to purchase that."));
+        s.message(item.poorMessage
+                      ? QCoreApplication::translate("Shop", item.poorMessage)
+                      : QCoreApplication::translate("Shop", "You do not have enough money to purchase that."));
         return;
     }
     if (!item.ownedKey.isEmpty() && s.get(item.ownedKey, QStringLiteral("No")) == QLatin1String("Yes")) {
-        s.message(QLatin1String(item.ownedMessage));
+        s.message(QCoreApplication::translate("Shop", item.ownedMessage));
         return;
     }
     // Whether the food keeps is decided before it is paid and put away.
@@ -143,5 +151,5 @@ void buy(Services& s, const ShopItem& item)
     }
     if (!s.game())
         return;
-    s.message(QLatin1String(perishes ? item.perishedMessage : item.message));
+    s.message(QCoreApplication::translate("Shop", perishes ? item.perishedMessage : item.message));
 }

@@ -13,17 +13,16 @@
 #include <algorithm>
 
 Workplace::Workplace(Services& services, const Look& look)
-    : GameWindow(services, QLatin1String(look.caption), ClientWidth, ClientHeight),
-      job_(*jobByCode(QLatin1String(look.jobCode)))
+    : GameWindow(services, tr(look.caption), ClientWidth, ClientHeight), job_(*jobByCode(QLatin1String(look.jobCode)))
 {
     setReturnTarget(Window::frmWork);
     useTownFont(this);
-    placedPicture(this, "Image1", QLatin1String(look.picture), 120, 120, 480, QLatin1String(look.pictureName));
-    Label1 = placedText(this, "Label1", QLatin1String(look.greeting), 840, 120, ClientWidth - 840 - 120, 720);
+    placedPicture(this, "Image1", QLatin1String(look.picture), 120, 120, 480, tr(look.pictureName));
+    Label1 = placedText(this, "Label1", tr(look.greeting), 840, 120, ClientWidth - 840 - 120, 720);
 
     QList<QLabel*> names;
     for (const ShopItem& item : shopItems(look.windowName)) {
-        auto* name = new ClickLabel(QLatin1String(item.itemText), this);
+        auto* name = new ClickLabel(QCoreApplication::translate("Shop", item.itemText), this);
         name->setObjectName(QLatin1String(item.itemName));
         name->setTextFormat(Qt::PlainText);
         name->setFocusPolicy(Qt::TabFocus);
@@ -47,8 +46,8 @@ Workplace::Workplace(Services& services, const Look& look)
         name->adjustSize();
     }
 
-    Command3 = placedButton(this, "Command3", QStringLiteral("&Interview..."), 120, 2160, 1335, 375);
-    cmdWork = placedButton(this, "cmdWork", QStringLiteral("&Work"), 1560, 2160, 1335, 375);
+    Command3 = placedButton(this, "Command3", tr("&Interview..."), 120, 2160, 1335, 375);
+    cmdWork = placedButton(this, "cmdWork", tr("&Work"), 1560, 2160, 1335, 375);
     Command2 = returnButton(this, "Command2", 3000, 2160, 1335, 375);
     cmdWork->setEnabled(false);
     connect(Command3, &QPushButton::clicked, this, [this] {

@@ -16,12 +16,12 @@ constexpr int ClientHeight = 4695;
 } // namespace
 
 frmBank::frmBank(Services& services)
-    : GameWindow(services, QStringLiteral(" Welcome to the LOCAL BANK"), ClientWidth, ClientHeight), bank_(services)
+    : GameWindow(services, tr(" Welcome to the LOCAL BANK"), ClientWidth, ClientHeight), bank_(services)
 {
-    placedPicture(this, "Image1", QStringLiteral("bank"), 120, 120, 600, QStringLiteral("The LOCAL BANK"));
+    placedPicture(this, "Image1", QStringLiteral("bank"), 120, 120, 600, tr("The LOCAL BANK"));
     placedText(this, "Label1",
-               QStringLiteral("Hello and welcome to the LOCAL BANK. Your first loan is Interest Free for the first "
-                              "day! Interest is calculated daily afterwards."),
+               tr("Hello and welcome to the LOCAL BANK. Your first loan is Interest Free for the first "
+                  "day! Interest is calculated daily afterwards."),
                840, 120, ClientWidth - 960, 1080)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -36,13 +36,16 @@ frmBank::frmBank(Services& services)
         const char* tip;
         void (frmBank::*action)();
     } moves[] = {
-        {"Label2", "Deposit", "Label4", "$100", "Put $100 of Pimble's funds into his account", &frmBank::deposit},
-        {"Label3", "Withdraw", "Label5", "$100", "Take $100 out of Pimble's account", &frmBank::withdraw},
-        {"Label7", "Borrow", "Label8", "$1000", "Borrow $1000 from the bank (at most five loans)", &frmBank::borrow},
+        {"Label2", QT_TR_NOOP("Deposit"), "Label4", "$100", QT_TR_NOOP("Put $100 of Pimble's funds into his account"),
+         &frmBank::deposit},
+        {"Label3", QT_TR_NOOP("Withdraw"), "Label5", "$100", QT_TR_NOOP("Take $100 out of Pimble's account"),
+         &frmBank::withdraw},
+        {"Label7", QT_TR_NOOP("Borrow"), "Label8", "$1000",
+         QT_TR_NOOP("Borrow $1000 from the bank (at most five loans)"), &frmBank::borrow},
     };
     int top = 1380;
     for (const auto& move : moves) {
-        ClickLabel* link = linkLabel(this, move.name, QLatin1String(move.text), QLatin1String(move.tip));
+        ClickLabel* link = linkLabel(this, move.name, tr(move.text), tr(move.tip));
         place(link, 240, top);
         connect(link, &ClickLabel::clicked, this, move.action);
         // Centred on its line, as the rate beside it.
@@ -51,44 +54,42 @@ frmBank::frmBank(Services& services)
     }
 
     QHBoxLayout* rate = labelRow(this, 2160, 1380, ClientWidth - 2280, 285, 60);
-    rate->addWidget(textLabel(this, QStringLiteral("Current Rate"), false, "Label6"));
+    rate->addWidget(textLabel(this, tr("Current Rate"), false, "Label6"));
     auto* percent = new QHBoxLayout;
     percent->setSpacing(0);
     percent->addWidget(Label9 = textLabel(this, QStringLiteral("7"), false, "Label9"));
     percent->addWidget(textLabel(this, QStringLiteral("%"), false, "Label10"));
     rate->addLayout(percent);
     rate->addStretch();
-    ClickLabel* Label15 = linkLabel(this, "Label15", QStringLiteral("Loan Information"),
-                                    QStringLiteral("How many loans Pimble has and how much he owes"));
+    ClickLabel* Label15 =
+        linkLabel(this, "Label15", tr("Loan Information"), tr("How many loans Pimble has and how much he owes"));
     place(Label15, 2160, 1710);
-    ClickLabel* Label16 = linkLabel(this, "Label16", QStringLiteral("Pay money into Loan"),
-                                    QStringLiteral("Pay money off Pimble's loans"));
+    ClickLabel* Label16 = linkLabel(this, "Label16", tr("Pay money into Loan"), tr("Pay money off Pimble's loans"));
     place(Label16, 2160, 2040);
 
     rule(this, 120, 2430, ClientWidth - 240);
 
     QHBoxLayout* rent = labelRow(this, 240, 2550, 2400, 285);
-    rent->addWidget(textLabel(this, QStringLiteral("Rent Owing $"), false, "Label21"));
+    rent->addWidget(textLabel(this, tr("Rent Owing $"), false, "Label21"));
     rent->addWidget(Label20 = textLabel(this, QStringLiteral("0"), true, "Label20"));
     rent->addStretch();
-    ClickLabel* Label19 = linkLabel(this, "Label19", QStringLiteral("Pay money in Rent Account"),
-                                    QStringLiteral("Pay the rent Pimble owes"));
+    ClickLabel* Label19 = linkLabel(this, "Label19", tr("Pay money in Rent Account"), tr("Pay the rent Pimble owes"));
     place(Label19, 240, 2880);
 
     rule(this, 120, 3270, ClientWidth - 240);
 
     QHBoxLayout* account = labelRow(this, 240, 3390, 3000, 285);
-    account->addWidget(textLabel(this, QStringLiteral("Account: $"), false, "Label12"));
+    account->addWidget(textLabel(this, tr("Account: $"), false, "Label12"));
     account->addWidget(Label11 = textLabel(this, QStringLiteral("0"), true, "Label11"));
     account->addStretch();
     QHBoxLayout* funds = labelRow(this, 240, 3720, 3000, 285);
-    funds->addWidget(textLabel(this, QStringLiteral("Funds:    $"), false, "Label14"));
+    funds->addWidget(textLabel(this, tr("Funds:    $"), false, "Label14"));
     funds->addWidget(Label13 = textLabel(this, QStringLiteral("0"), true, "Label13"));
     funds->addStretch();
 
     // The bank job's buttons, as at every workplace, and the way back to town.
-    Command3 = placedButton(this, "Command3", QStringLiteral("&Interview..."), 120, 4200, 1335, 375);
-    cmdWork = placedButton(this, "cmdWork", QStringLiteral("&Work"), 1560, 4200, 1335, 375);
+    Command3 = placedButton(this, "Command3", tr("&Interview..."), 120, 4200, 1335, 375);
+    cmdWork = placedButton(this, "cmdWork", tr("&Work"), 1560, 4200, 1335, 375);
     cmdWork->setEnabled(false);
     QPushButton* Command2 = returnButton(this, "Command2", 3000, 4200, 1335, 375);
     setReturnTarget(Window::frmWork);

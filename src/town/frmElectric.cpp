@@ -1,9 +1,11 @@
 #include "frmElectric.h"
 
 frmElectric::frmElectric(Services& services)
-    : Workplace(services, {Window::frmElectric, "ELECTRIC", " Welcome to DISCOUNT ELECTRIC",
-                           "Good Day Sir, We have extremely cheap appliances for your home! Borrow money "
-                           "if you can because these prices can't last!",
-                           "plug", "Electric plug"})
+    : Workplace(services,
+                {Window::frmElectric, "ELECTRIC", QT_TRANSLATE_NOOP("Workplace", " Welcome to DISCOUNT ELECTRIC"),
+                 QT_TRANSLATE_NOOP("Workplace",
+                                   "Good Day Sir, We have extremely cheap appliances for your home! Borrow money "
+                                   "if you can because these prices can't last!"),
+                 "plug", QT_TRANSLATE_NOOP("Workplace", "Electric plug")})
 {
 }

@@ -14,36 +14,36 @@ constexpr int ClientHeight = 4455;
 } // namespace
 
 frmHome::frmHome(Services& services)
-    : GameWindow(services, QStringLiteral(" Welcome HOME Pimble"), ClientWidth, ClientHeight), home_(services)
+    : GameWindow(services, tr(" Welcome HOME Pimble"), ClientWidth, ClientHeight), home_(services)
 {
-    placedPicture(this, "Image5", QStringLiteral("home"), 120, 120, 600, QStringLiteral("Pimble's home"));
+    placedPicture(this, "Image5", QStringLiteral("home"), 120, 120, 600, tr("Pimble's home"));
     placedText(this, "Label1",
-               QStringLiteral("Welcome to Pimble's Home. Please keep it clean and tidy...and pay the rent each week!"),
-               840, 120, ClientWidth - 960, 600)
+               tr("Welcome to Pimble's Home. Please keep it clean and tidy...and pay the rent each week!"), 840, 120,
+               ClientWidth - 960, 600)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QHBoxLayout* rent = labelRow(this, 120, 840, ClientWidth - 240, 300, 60);
     rent->setSpacing(0);
-    rent->addWidget(textLabel(this, QStringLiteral("Weekly Rent: $"), true, "Label10"));
+    rent->addWidget(textLabel(this, tr("Weekly Rent: $"), true, "Label10"));
     rent->addWidget(Label11 = textLabel(this, QStringLiteral("240"), false, "Label11"));
     rent->addStretch();
 
     placedText(this, "Label12",
-               QStringLiteral("Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, "
-                              "interest will accumulate and we will be forced to take your belongings."),
+               tr("Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, "
+                  "interest will accumulate and we will be forced to take your belongings."),
                120, 1170, ClientWidth - 240, 840)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     rule(this, 120, 2100, ClientWidth - 240, "Line1");
 
     QHBoxLayout* stock = labelRow(this, 120, 2280, ClientWidth - 240, 300, 60);
-    stock->addWidget(textLabel(this, QStringLiteral("Cleaning Solution"), false, "Label7"));
+    stock->addWidget(textLabel(this, tr("Cleaning Solution"), false, "Label7"));
     stock->addWidget(Label8 = textLabel(this, QStringLiteral("0"), true, "Label8"));
-    stock->addWidget(textLabel(this, QStringLiteral("bottles."), false, "Label9"));
+    stock->addWidget(textLabel(this, tr("bottles."), false, "Label9"));
     stock->addStretch();
 
     QHBoxLayout* cleanliness = labelRow(this, 120, 2640, ClientWidth - 240, 300, 60);
-    cleanliness->addWidget(textLabel(this, QStringLiteral("Cleanliness:"), false, "Label2"));
+    cleanliness->addWidget(textLabel(this, tr("Cleanliness:"), false, "Label2"));
     // The percent sign stands right after the figure.
     auto* percent = new QHBoxLayout;
     percent->setSpacing(0);
@@ -52,17 +52,17 @@ frmHome::frmHome(Services& services)
     cleanliness->addLayout(percent);
     cleanliness->addStretch();
 
-    placedPicture(this, nullptr, QStringLiteral("sponge"), 120, 3105, 360, QStringLiteral("Cleaning solution"));
-    ClickLabel* Label5 = linkLabel(this, "Label5", QStringLiteral("CLEAN"),
-                                   QStringLiteral("Clean the home with a bottle of solution (2 hours)"));
+    placedPicture(this, nullptr, QStringLiteral("sponge"), 120, 3105, 360, tr("Cleaning solution"));
+    ClickLabel* Label5 =
+        linkLabel(this, "Label5", tr("CLEAN"), tr("Clean the home with a bottle of solution (2 hours)"));
     place(Label5, 600, 3150);
-    placedPicture(this, nullptr, QStringLiteral("broom"), 1920, 3105, 360, QStringLiteral("Cleaning service"));
-    ClickLabel* Label6 = linkLabel(this, "Label6", QStringLiteral("USE CLEANING SERVICE"),
-                                   QStringLiteral("Have the cleaning service you ordered clean the home"));
+    placedPicture(this, nullptr, QStringLiteral("broom"), 1920, 3105, 360, tr("Cleaning service"));
+    ClickLabel* Label6 = linkLabel(this, "Label6", tr("USE CLEANING SERVICE"),
+                                   tr("Have the cleaning service you ordered clean the home"));
     place(Label6, 2400, 3150);
 
-    QPushButton* Command3 = placedButton(this, "Command3", QStringLiteral("R&elax"), 120, 3960, 1335, 375);
-    Command3->setToolTip(QStringLiteral("Put the feet up for 2 hours"));
+    QPushButton* Command3 = placedButton(this, "Command3", tr("R&elax"), 120, 3960, 1335, 375);
+    Command3->setToolTip(tr("Put the feet up for 2 hours"));
     QPushButton* Command2 = returnButton(this, "Command2", ClientWidth - 1455, 3960, 1335, 375);
 
     connect(Label5, &ClickLabel::clicked, this, [this] { tell(home_.clean()); });

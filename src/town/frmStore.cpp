@@ -1,9 +1,10 @@
 #include "frmStore.h"
 
 frmStore::frmStore(Services& services)
-    : Workplace(services, {Window::frmStore, "STORE", " Welcome to the LOCAL STORE",
-                           "Hello! Welcome to the LOCAL STORE. We have banana's on sale this week for "
-                           "99c per kilo!",
-                           "cart", "Shopping cart"})
+    : Workplace(services, {Window::frmStore, "STORE", QT_TRANSLATE_NOOP("Workplace", " Welcome to the LOCAL STORE"),
+                           QT_TRANSLATE_NOOP(
+                               "Workplace", "Hello! Welcome to the LOCAL STORE. We have banana's on sale this week for "
+                                            "99c per kilo!"),
+                           "cart", QT_TRANSLATE_NOOP("Workplace", "Shopping cart")})
 {
 }

@@ -76,9 +76,9 @@ QFrame* frame(QWidget* parent, int offset, const QColor& colour)
 
 // The name of a place on the map: bold capitals, a little smaller than the town's type, as
 // wide as the name.
-QLabel* placeName(QWidget* parent, const char* name, const char* text, int left, int top)
+QLabel* placeName(QWidget* parent, const char* name, const QString& text, int left, int top)
 {
-    QLabel* l = textLabel(parent, QLatin1String(text), true, name);
+    QLabel* l = textLabel(parent, text, true, name);
     QFont f = l->font();
     f.setPointSizeF(f.pointSizeF() * 0.85);
     l->setFont(f);
@@ -87,12 +87,12 @@ QLabel* placeName(QWidget* parent, const char* name, const char* text, int left,
 }
 
 // A transparent click area over a place of the map, named for screen readers after the place.
-ClickLabel* hotspot(QWidget* parent, const char* name, const char* what, int left, int top, int width, int height)
+ClickLabel* hotspot(QWidget* parent, const char* name, const QString& what, int left, int top, int width, int height)
 {
     auto* spot = new ClickLabel(QString(), parent);
     spot->setObjectName(QLatin1String(name));
-    spot->setAccessibleName(QLatin1String(what));
-    spot->setToolTip(QLatin1String(what));
+    spot->setAccessibleName(what);
+    spot->setToolTip(what);
     spot->setFocusPolicy(Qt::TabFocus);
     place(spot, left, top, width, height);
     return spot;
@@ -101,35 +101,33 @@ ClickLabel* hotspot(QWidget* parent, const char* name, const char* what, int lef
 } // namespace
 
 frmWork::frmWork(Services& services)
-    : GameWindow(services, QStringLiteral(" Welcome to the Town Centre"), ClientWidth, ClientHeight),
-      sky_(cloudTexture())
+    : GameWindow(services, tr(" Welcome to the Town Centre"), ClientWidth, ClientHeight), sky_(cloudTexture())
 {
     useTownFont(this);
     // Built from the back to the front, so that the hotspots lie over what they stand for.
     frame(this, 10, QColor(255, 255, 255));
 
-    placedPicture(this, "Image8", QStringLiteral("circus-face"), 360, 4200, IconSize, QStringLiteral("Circus face"));
-    placedPicture(this, "Image7", QStringLiteral("banknote"), 2640, 4920, IconSize, QStringLiteral("Banknote"));
-    Picture* Image6 = placedPicture(this, "Image6", QStringLiteral("factory"), 3000, 240, IconSize,
-                                    QStringLiteral("Factory building"));
-    Picture* Image5 =
-        placedPicture(this, "Image5", QStringLiteral("house"), 4560, 1680, IconSize, QStringLiteral("House"));
-    Picture* Image4 = placedPicture(this, "Image4", QStringLiteral("red-building"), 240, 2280, IconSize,
-                                    QStringLiteral("Red building"));
+    placedPicture(this, "Image8", QStringLiteral("circus-face"), 360, 4200, IconSize, tr("Circus face"));
+    placedPicture(this, "Image7", QStringLiteral("banknote"), 2640, 4920, IconSize, tr("Banknote"));
+    Picture* Image6 =
+        placedPicture(this, "Image6", QStringLiteral("factory"), 3000, 240, IconSize, tr("Factory building"));
+    Picture* Image5 = placedPicture(this, "Image5", QStringLiteral("house"), 4560, 1680, IconSize, tr("House"));
+    Picture* Image4 =
+        placedPicture(this, "Image4", QStringLiteral("red-building"), 240, 2280, IconSize, tr("Red building"));
 
-    placeName(this, "Label1", "STORE", 810, 1080);
-    placeName(this, "Label7", "FACTORY", 2880, 720);
-    placeName(this, "Label2", "HOME", 4545, 2160);
-    placeName(this, "Label3", "CLEANER", 150, 2760);
-    QLabel* Label6 = placeName(this, "Label6", "DISCOUNT\nELECTRIC", 4200, 4200);
+    placeName(this, "Label1", tr("STORE"), 810, 1080);
+    placeName(this, "Label7", tr("FACTORY"), 2880, 720);
+    placeName(this, "Label2", tr("HOME"), 4545, 2160);
+    placeName(this, "Label3", tr("CLEANER"), 150, 2760);
+    QLabel* Label6 = placeName(this, "Label6", tr("DISCOUNT\nELECTRIC"), 4200, 4200);
     Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     place(Label6, 4200, 4200, 1020, 435);
     fitText(Label6);
-    placeName(this, "Label5", "CIRCUS", 300, 4680);
-    placeName(this, "Label4", "BANK", 2640, 5400);
+    placeName(this, "Label5", tr("CIRCUS"), 300, 4680);
+    placeName(this, "Label4", tr("BANK"), 2640, 5400);
 
-    placedPicture(this, "Image10", QStringLiteral("store"), 840, 600, IconSize, QStringLiteral("Grocery bag"));
-    placedPicture(this, "Image9", QStringLiteral("computer"), 4440, 3720, IconSize, QStringLiteral("Computer"));
+    placedPicture(this, "Image10", QStringLiteral("store"), 840, 600, IconSize, tr("Grocery bag"));
+    placedPicture(this, "Image9", QStringLiteral("computer"), 4440, 3720, IconSize, tr("Computer"));
 
     auto* lake1 = new Oval(this);
     place(lake1, 1920, 2040, 1695, 735);
@@ -145,10 +143,10 @@ frmWork::frmWork(Services& services)
     for (int i = 0; i < 3; ++i) {
         trees[i] = new Picture(QStringLiteral("tree"), this);
         trees[i]->setObjectName(QLatin1String(treeSpots[i].name));
-        trees[i]->setAccessibleName(QStringLiteral("Tree"));
+        trees[i]->setAccessibleName(tr("Tree"));
         place(trees[i], treeSpots[i].left, treeSpots[i].top, 300, 255);
     }
-    placeName(this, "Label8", "LAKE", 2400, 2640)->setStyleSheet(QStringLiteral("color: white;"));
+    placeName(this, "Label8", tr("LAKE"), 2400, 2640)->setStyleSheet(QStringLiteral("color: white;"));
 
     const struct {
         const char* name;
@@ -156,31 +154,31 @@ frmWork::frmWork(Services& services)
         QLatin1String window;
         int left, top, width, height;
     } places[] = {
-        {"Label9", "STORE", Window::frmStore, 720, 480, 735, 855},
-        {"Label10", "FACTORY", Window::frmFactory, 2880, 120, 855, 855},
-        {"Label11", "HOME", Window::frmHome, 4440, 1560, 735, 855},
-        {"Label12", "CLEANER", Window::frmCleaner, 120, 2160, 735, 855},
-        {"Label13", "DISCOUNT ELECTRIC", Window::frmElectric, 4200, 3720, 975, 855},
-        {"Label14", "CIRCUS", Window::frmCircus, 240, 4080, 735, 855},
-        {"Label15", "BANK", Window::frmBank, 2520, 4800, 735, 855},
+        {"Label9", QT_TR_NOOP("STORE"), Window::frmStore, 720, 480, 735, 855},
+        {"Label10", QT_TR_NOOP("FACTORY"), Window::frmFactory, 2880, 120, 855, 855},
+        {"Label11", QT_TR_NOOP("HOME"), Window::frmHome, 4440, 1560, 735, 855},
+        {"Label12", QT_TR_NOOP("CLEANER"), Window::frmCleaner, 120, 2160, 735, 855},
+        {"Label13", QT_TR_NOOP("DISCOUNT ELECTRIC"), Window::frmElectric, 4200, 3720, 975, 855},
+        {"Label14", QT_TR_NOOP("CIRCUS"), Window::frmCircus, 240, 4080, 735, 855},
+        {"Label15", QT_TR_NOOP("BANK"), Window::frmBank, 2520, 4800, 735, 855},
     };
     for (const auto& h : places) {
-        ClickLabel* spot = hotspot(this, h.name, h.place, h.left, h.top, h.width, h.height);
+        ClickLabel* spot = hotspot(this, h.name, tr(h.place), h.left, h.top, h.width, h.height);
         const QString window = h.window;
         connect(spot, &ClickLabel::clicked, this, [this, window] { visit(window); });
     }
-    QLabel* Label16 = textLabel(this, QStringLiteral("Please choose a place to visit."), false, "Label16");
+    QLabel* Label16 = textLabel(this, tr("Please choose a place to visit."), false, "Label16");
     place(Label16, 1440, 3600, 2175, 195);
     fitText(Label16);
 
     frame(this, 0, QColor(40, 90, 160));
 
-    Label17 = hotspot(this, "Label17", "LAKE", 1440, 1920, 2295, 1455);
+    Label17 = hotspot(this, "Label17", tr("LAKE"), 1440, 1920, 2295, 1455);
     connect(Label17, &ClickLabel::clicked, this,
-            [this] { s.message(QStringLiteral("The lake is not available to the public at the moment.")); });
+            [this] { s.message(tr("The lake is not available to the public at the moment.")); });
 
     // Home to the main window; the town's own button has two dots, not three.
-    Command1 = placedButton(this, "Command1", QStringLiteral("&Return.."), 4080, 5280, 1095, 375);
+    Command1 = placedButton(this, "Command1", tr("&Return.."), 4080, 5280, 1095, 375);
     connect(Command1, &QPushButton::clicked, this, &frmWork::goBack);
 
     // The trees and the pictures of the cleaner, the home and the factory cost an hour.
@@ -207,7 +205,7 @@ void frmWork::spendHour()
     if (!g)
         return;
     if (g->lblTime->value() <= 1) {
-        s.message(QStringLiteral("No time left to go for a new job!"), Dialogs::None);
+        s.message(tr("No time left to go for a new job!"), Dialogs::None);
         return;
     }
     g->spendHours(1);

@@ -37,34 +37,33 @@ Picture* icon(QWidget* parent, const QString& picture, const QString& descriptio
 
 } // namespace
 
-frmOptions::frmOptions(Services& services) : GameWindow(services, QStringLiteral(" Pimbleton Options"), 4815, 5055)
+frmOptions::frmOptions(Services& services) : GameWindow(services, tr(" Pimbleton Options"), 4815, 5055)
 {
-    icon(this, QStringLiteral("warning"), QStringLiteral("Notice"), 120, 120, 480);
+    icon(this, QStringLiteral("warning"), tr("Notice"), 120, 120, 480);
     placedText(this, "Label1",
-               QStringLiteral("These settings should only be modified by an adult, for further information... "
-                              "please see Pimble Help or contact the Pimbleton developers."),
+               tr("These settings should only be modified by an adult, for further information... "
+                  "please see Pimble Help or contact the Pimbleton developers."),
                720, 120, 3975, 735, false, Note);
 
-    icon(this, QStringLiteral("desktop"), QStringLiteral("Window Location"), 240, 960, 360);
-    placedText(this, "Label2", QStringLiteral("Window Location"), 720, 960, 3975, 255, true);
-    placedText(this, "Label3", QStringLiteral("The main window keeps its location on the desktop when you close it."),
-               720, 1200, 3975, 465, false, Note);
-    auto* Label4 = action(this, "Label4", QStringLiteral("RESET TO CENTER"), 840, 1680,
-                          QStringLiteral("Move the main window to the centre of the screen"));
+    icon(this, QStringLiteral("desktop"), tr("Window Location"), 240, 960, 360);
+    placedText(this, "Label2", tr("Window Location"), 720, 960, 3975, 255, true);
+    placedText(this, "Label3", tr("The main window keeps its location on the desktop when you close it."), 720, 1200,
+               3975, 465, false, Note);
+    auto* Label4 = action(this, "Label4", tr("RESET TO CENTER"), 840, 1680,
+                          tr("Move the main window to the centre of the screen"));
     connect(Label4, &ClickLabel::clicked, this, &frmOptions::resetToCenter);
 
-    icon(this, QStringLiteral("pen"), QStringLiteral("Window Title"), 240, 2040, 360);
-    placedText(this, "Label5", QStringLiteral("Window Title"), 720, 2040, 3975, 255, true);
+    icon(this, QStringLiteral("pen"), tr("Window Title"), 240, 2040, 360);
+    placedText(this, "Label5", tr("Window Title"), 720, 2040, 3975, 255, true);
     placedText(this, "Label6",
-               QStringLiteral("You can rename the main window with a personal name if you wish. "
-                              "Try \"Sam's Pimble\"."),
+               tr("You can rename the main window with a personal name if you wish. "
+                  "Try \"Sam's Pimble\"."),
                720, 2280, 3975, 555, false, Note);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Window Title"));
+    Text1->setAccessibleName(tr("Window Title"));
     Text1->setGeometry(twipsRect(840, 2880, 2415, 315));
-    auto* Label7 =
-        action(this, "Label7", QStringLiteral("SAVE"), 3480, 2910, QStringLiteral("Give the main window this title"));
+    auto* Label7 = action(this, "Label7", tr("SAVE"), 3480, 2910, tr("Give the main window this title"));
     connect(Label7, &ClickLabel::clicked, this, &frmOptions::saveTitle);
 
     auto* Command1 = returnButton(this, "Command1", 3480, 4560);
@@ -92,7 +91,7 @@ void frmOptions::saveTitle()
     s.store().SaveSetting(Section::Startup, Key::Title, title);
     if (frmMain* main = mainWindow())
         main->setCaption(title);
-    s.message(QStringLiteral("The main window now reads... '") + typed + QStringLiteral("'."));
+    s.message(tr("The main window now reads... '%1'.").arg(typed));
 }
 
 void frmOptions::resetToCenter()
@@ -104,5 +103,5 @@ void frmOptions::resetToCenter()
         const QPoint centre = main->centredTwips();
         main->setPositionTwips(centre.x(), centre.y());
     }
-    s.message(QStringLiteral("The main window has been reset to Center Screen."));
+    s.message(tr("The main window has been reset to Center Screen."));
 }

@@ -1,0 +1,62 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+namespace {
+// The translators in use, owned here so that a second call replaces them.
+std::vector<std::unique_ptr<QTranslator>>& installed()
+{
+    static std::vector<std::unique_ptr<QTranslator>> list;
+    return list;
+}
+} // namespace
+
+void initTranslations()
+{
+    Q_INIT_RESOURCE(translations);
+}
+
+namespace Translations {
+
+QStringList languages()
+{
+    return {QStringLiteral("de"), QStringLiteral("fr")};
+}
+
+QString install(const QLocale& locale)
+{
+    initTranslations();
+    for (auto& t : installed())
+        QCoreApplication::removeTranslator(t.get());
+    installed().clear();
+
+    // uiLanguages() follows LANGUAGE, then LC_ALL/LC_MESSAGES/LANG, most wanted first; the
+    // first one the game speaks wins, and English needs no translator.
+    for (const QString& wanted : locale.uiLanguages()) {
+        const QString language = QLocale(wanted).name().section(QLatin1Char('_'), 0, 0);
+        if (language == QLatin1String("en"))
+            break;
+        if (!languages().contains(language))
+            continue;
+        auto game = std::make_unique<QTranslator>();
+        if (!game->load(QStringLiteral(":/translations/pimbleton_%1.qm").arg(language)))
+            continue;
+        QCoreApplication::installTranslator(game.get());
+        installed().push_back(std::move(game));
+        // Qt's own buttons and boxes; without Debian's Qt translations they stay English.
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt.get());
+            installed().push_back(std::move(qt));
+        }
+        return language;
+    }
+    return QStringLiteral("en");
+}
+
+} // namespace Translations

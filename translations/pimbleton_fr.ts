@@ -1,0 +1,1505 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Bank</name>
+    <message>
+        <source>Please type the amount as a number of dollars, such as %1, using only the digits 0 to 9 and at most one decimal point.</source>
+        <translation>Tape le montant en dollars, par exemple %1, avec seulement les chiffres 0 à 9 et au plus un point décimal.</translation>
+    </message>
+    <message>
+        <source>You cannot pay a negative amount. Please type how many dollars you would like to pay.</source>
+        <translation>Tu ne peux pas payer un montant négatif. Tape combien de dollars tu veux payer.</translation>
+    </message>
+    <message>
+        <source>You do not have that much money!</source>
+        <translation>Tu n’as pas autant d’argent !</translation>
+    </message>
+    <message>
+        <source>You only have $%1 in your %2!</source>
+        <translation>Tu n’as que %1 $ sur ton %2 !</translation>
+    </message>
+    <message>
+        <source>You do not have $100 to deposit!</source>
+        <translation>Tu n’as pas 100 $ à déposer !</translation>
+    </message>
+    <message>
+        <source>Pimble deposited $100.</source>
+        <translation>Pimble a déposé 100 $.</translation>
+    </message>
+    <message>
+        <source>You do not have $100 in your account sir.</source>
+        <translation>Tu n’as pas 100 $ sur ton compte.</translation>
+    </message>
+    <message>
+        <source>Pimble withdrew $100.</source>
+        <translation>Pimble a retiré 100 $.</translation>
+    </message>
+    <message>
+        <source>You already have the maximum amount of loans, you cannot borrow any more money.</source>
+        <translation>Tu as déjà le nombre maximum de prêts, tu ne peux plus emprunter d’argent.</translation>
+    </message>
+    <message>
+        <source>Your loan has been accepted. Total amount payable $%1</source>
+        <translation>Ton prêt est accepté. Montant total à rembourser : %1 $</translation>
+    </message>
+    <message>
+        <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
+        <translation>Tu as %1 prêts. Tu dois %2 $. Les intérêts sont calculés quand tu dors.</translation>
+    </message>
+    <message>
+        <source>You do not have any loans at the moment.</source>
+        <translation>Tu n’as aucun prêt en ce moment.</translation>
+    </message>
+    <message>
+        <source>How much would you like to pay off your loan?</source>
+        <translation>Combien veux-tu rembourser sur ton prêt ?</translation>
+    </message>
+    <message>
+        <source>Pay money off loan...</source>
+        <translation>Rembourser le prêt...</translation>
+    </message>
+    <message>
+        <source>loan</source>
+        <translation>prêt</translation>
+    </message>
+    <message>
+        <source>Your loan has been finalised...thankyou for using the LOCAL BANK!</source>
+        <translation>Ton prêt est remboursé... merci d’avoir choisi la LOCAL BANK !</translation>
+    </message>
+    <message>
+        <source>You now have $%1 left to pay off</source>
+        <translation>Il te reste %1 $ à rembourser</translation>
+    </message>
+    <message>
+        <source>You do not owe any rent at the moment!</source>
+        <translation>Tu ne dois pas de loyer en ce moment !</translation>
+    </message>
+    <message>
+        <source>How much would you like to pay off your rent account?</source>
+        <translation>Combien veux-tu verser sur ton compte de loyer ?</translation>
+    </message>
+    <message>
+        <source>Pay money into rent account...</source>
+        <translation>Verser sur le compte de loyer...</translation>
+    </message>
+    <message>
+        <source>rent account</source>
+        <translation>compte de loyer</translation>
+    </message>
+    <message>
+        <source>Your rent is now paid in full. Thankyou!</source>
+        <translation>Ton loyer est entièrement payé. Merci !</translation>
+    </message>
+    <message>
+        <source>You now have $%1 owing in your rent account.</source>
+        <translation>Tu dois encore %1 $ sur ton compte de loyer.</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>&amp;Return...</source>
+        <translation>&amp;Retour...</translation>
+    </message>
+</context>
+<context>
+    <name>Diary</name>
+    <message>
+        <source>Still playing</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Went hungry</source>
+        <translation>Mort de faim</translation>
+    </message>
+    <message>
+        <source>Too unhappy</source>
+        <translation>Trop malheureux</translation>
+    </message>
+    <message>
+        <source>Home too dirty</source>
+        <translation>Maison trop sale</translation>
+    </message>
+    <message>
+        <source>Evicted for rent</source>
+        <translation>Expulsé pour le loyer</translation>
+    </message>
+    <message>
+        <source>Seized by the bank</source>
+        <translation>Saisi par la banque</translation>
+    </message>
+    <message>
+        <source>Ran out of cash</source>
+        <translation>Plus d’argent liquide</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialisée</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be made</source>
+        <translation>son dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the file %1 is damaged and cannot be put aside</source>
+        <translation>le fichier %1 est abîmé et ne peut pas être mis de côté</translation>
+    </message>
+    <message>
+        <source>Pimble's diary was damaged. It has been put aside as %1, and a new diary begins today.</source>
+        <translation>Le journal de Pimble était abîmé. Il a été mis de côté sous le nom %1, et un nouveau journal commence aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be opened (%2)</source>
+        <translation>le fichier %1 ne peut pas être ouvert (%2)</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the file %1 was written by a newer Pimbleton</source>
+        <translation>le fichier %1 a été écrit par un Pimbleton plus récent</translation>
+    </message>
+    <message>
+        <source>the file %1 is read-only and of an older kind</source>
+        <translation>le fichier %1 est en lecture seule et d’un type plus ancien</translation>
+    </message>
+    <message>
+        <source>cannot be written</source>
+        <translation>ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>cannot be brought up to date</source>
+        <translation>ne peut pas être mis à jour</translation>
+    </message>
+    <message>
+        <source>Pimble's diary cannot keep the story of this game: %1. You can go on playing; the diary misses what happens until it can be written again.</source>
+        <translation>Le journal de Pimble ne peut pas garder l’histoire de cette partie : %1. Tu peux continuer à jouer ; le journal manquera ce qui se passe jusqu’à ce qu’il puisse de nouveau être écrit.</translation>
+    </message>
+    <message>
+        <source>the file %1 %2 (%3)</source>
+        <translation>le fichier %1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the file %1 is read-only</source>
+        <translation>le fichier %1 est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>Employment</name>
+    <message>
+        <source>There is no time left to for an interview!</source>
+        <translation>Il ne reste plus de temps pour un entretien !</translation>
+    </message>
+    <message>
+        <source>I'm sorry but your not suitable for this position!</source>
+        <translation>Désolé, mais tu ne conviens pas pour ce poste !</translation>
+    </message>
+    <message>
+        <source>There is no time left to work!</source>
+        <translation>Il ne reste plus de temps pour travailler !</translation>
+    </message>
+</context>
+<context>
+    <name>GameApp</name>
+    <message>
+        <source>Pimbleton cannot save your game: the file %1 cannot be written. You can go on playing, but what happens from now on may be lost when Pimbleton ends. Check that the file and its folder may be written to.</source>
+        <translation>Pimbleton ne peut pas enregistrer ta partie : le fichier %1 ne peut pas être écrit. Tu peux continuer à jouer, mais ce qui se passe à partir de maintenant risque d’être perdu quand Pimbleton se fermera. Vérifie que le fichier et son dossier sont accessibles en écriture.</translation>
+    </message>
+    <message>
+        <source>Thankyou for using Pimbleton!</source>
+        <translation>Merci d’avoir utilisé Pimbleton !</translation>
+    </message>
+</context>
+<context>
+    <name>GameState</name>
+    <message>
+        <source>Pimble is hungry!</source>
+        <translation>Pimble a faim !</translation>
+    </message>
+    <message>
+        <source>Pimble is unhappy!</source>
+        <translation>Pimble est malheureux !</translation>
+    </message>
+    <message>
+        <source>Pimble's home is dirty!</source>
+        <translation>La maison de Pimble est sale !</translation>
+    </message>
+    <message>
+        <source>Hard mode selected.</source>
+        <translation>Mode difficile choisi.</translation>
+    </message>
+    <message>
+        <source>Easy mode selected.</source>
+        <translation>Mode facile choisi.</translation>
+    </message>
+    <message>
+        <source>The rent is due.</source>
+        <translation>Le loyer est à payer.</translation>
+    </message>
+    <message>
+        <source>Your rent is now due...please visit the bank and pay.</source>
+        <translation>Ton loyer est à payer... va à la banque pour le régler.</translation>
+    </message>
+    <message>
+        <source>Im not hungry at the moment.</source>
+        <translation>Je n’ai pas faim pour le moment.</translation>
+    </message>
+    <message>
+        <source>You do not have any food! Please visit the LOCAL STORE and buy some.</source>
+        <translation>Tu n’as rien à manger ! Va en acheter au LOCAL STORE.</translation>
+    </message>
+    <message>
+        <source>MMM Yum! Thankyou!</source>
+        <translation>MMM, miam ! Merci !</translation>
+    </message>
+    <message>
+        <source>It's not time for me to sleep yet!</source>
+        <translation>Ce n’est pas encore l’heure de dormir !</translation>
+    </message>
+    <message>
+        <source>Pimble doesn't have a computer, so he can't talk.</source>
+        <translation>Pimble n’a pas d’ordinateur, alors il ne peut pas discuter.</translation>
+    </message>
+    <message>
+        <source>You have not paid your rent so you have been kicked out of your home.</source>
+        <translation>Tu n’as pas payé ton loyer, alors tu as été mis à la porte.</translation>
+    </message>
+    <message>
+        <source>You have not finalised your loan so the bank has taken everything you own.</source>
+        <translation>Tu n’as pas remboursé ton prêt, alors la banque a pris tout ce que tu avais.</translation>
+    </message>
+</context>
+<context>
+    <name>Home</name>
+    <message>
+        <source>You don't have time left to clean!</source>
+        <translation>Tu n’as plus le temps de nettoyer !</translation>
+    </message>
+    <message>
+        <source>You have no cleaning solution, please visit EZI CLEANING SERVICE and buy some.</source>
+        <translation>Tu n’as pas de produit ménager, va en acheter chez EZI CLEANING SERVICE.</translation>
+    </message>
+    <message>
+        <source>Wow! What a difference a little cleaning solution does!</source>
+        <translation>Waouh ! Un peu de produit ménager, et quelle différence !</translation>
+    </message>
+    <message>
+        <source>You haven't ordered the cleaning service, please visit EZI CLEANING SERVICE.</source>
+        <translation>Tu n’as pas commandé le service de ménage, va chez EZI CLEANING SERVICE.</translation>
+    </message>
+    <message>
+        <source>Wow! They did a fantastic job!</source>
+        <translation>Waouh ! Ils ont fait un travail fantastique !</translation>
+    </message>
+    <message>
+        <source>You don't have time to relax!</source>
+        <translation>Tu n’as pas le temps de te détendre !</translation>
+    </message>
+    <message>
+        <source>Ahhhh....that's much better</source>
+        <translation>Ahhhh.... ça va beaucoup mieux</translation>
+    </message>
+</context>
+<context>
+    <name>JobLadder</name>
+    <message>
+        <source>Cleaner</source>
+        <translation>Agent d’entretien</translation>
+    </message>
+    <message>
+        <source>Register Operator</source>
+        <translation>Caissier</translation>
+    </message>
+    <message>
+        <source>Line Supervisor</source>
+        <translation>Chef d’équipe</translation>
+    </message>
+    <message>
+        <source>Assistant Manager</source>
+        <translation>Directeur adjoint</translation>
+    </message>
+    <message>
+        <source>Bank Manager</source>
+        <translation>Directeur de banque</translation>
+    </message>
+    <message>
+        <source>Professional Performer</source>
+        <translation>Artiste de cirque</translation>
+    </message>
+    <message>
+        <source>Congratulations! You got the Job! We pay $%1 per hour.</source>
+        <translation>Félicitations ! Tu as le poste ! Nous payons %1 $ de l’heure.</translation>
+    </message>
+    <message>
+        <source>UNEMPLOYED</source>
+        <translation>SANS EMPLOI</translation>
+    </message>
+</context>
+<context>
+    <name>Shop</name>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Pimble now has a computer! You can communicate with your friends!</source>
+        <translation>Pimble a maintenant un ordinateur ! Tu peux parler avec tes amis !</translation>
+    </message>
+    <message>
+        <source>You already have a computer Pimble!</source>
+        <translation>Tu as déjà un ordinateur, Pimble !</translation>
+    </message>
+    <message>
+        <source>Fridge</source>
+        <translation>Frigo</translation>
+    </message>
+    <message>
+        <source>Pimble now has a fridge! You can store food safely in there.</source>
+        <translation>Pimble a maintenant un frigo ! La nourriture s’y garde bien.</translation>
+    </message>
+    <message>
+        <source>You already have a fridge Pimble!</source>
+        <translation>Tu as déjà un frigo, Pimble !</translation>
+    </message>
+    <message>
+        <source>Washing Machine</source>
+        <translation>Lave-linge</translation>
+    </message>
+    <message>
+        <source>Pimble now has a Washing Machine! Clean clothes make you happy and healthy.</source>
+        <translation>Pimble a maintenant un lave-linge ! Des vêtements propres rendent heureux et en bonne santé.</translation>
+    </message>
+    <message>
+        <source>You already have a Washing Machine Pimble!</source>
+        <translation>Tu as déjà un lave-linge, Pimble !</translation>
+    </message>
+    <message>
+        <source>Purchase Solution @</source>
+        <translation>Acheter du produit @</translation>
+    </message>
+    <message>
+        <source>Pimble purchased Cleaning Solution.</source>
+        <translation>Pimble a acheté du produit ménager.</translation>
+    </message>
+    <message>
+        <source>Home Service @</source>
+        <translation>Service de ménage @</translation>
+    </message>
+    <message>
+        <source>Pimble purchased Home Service.</source>
+        <translation>Pimble a commandé le service de ménage.</translation>
+    </message>
+    <message>
+        <source>Purchase Groceries @</source>
+        <translation>Acheter des courses @</translation>
+    </message>
+    <message>
+        <source>Pimble purchased groceries.</source>
+        <translation>Pimble a fait les courses.</translation>
+    </message>
+    <message>
+        <source>Because you don't have a fridge, most of your food has perished.</source>
+        <translation>Comme tu n’as pas de frigo, la plupart de ta nourriture s’est gâtée.</translation>
+    </message>
+    <message>
+        <source>Purchase Magazine @</source>
+        <translation>Acheter un magazine @</translation>
+    </message>
+    <message>
+        <source>Pimble purchased a magazine.</source>
+        <translation>Pimble a acheté un magazine.</translation>
+    </message>
+    <message>
+        <source>Purchase Lollies @</source>
+        <translation>Acheter des bonbons @</translation>
+    </message>
+    <message>
+        <source>MMM Yum!</source>
+        <translation>MMM, miam !</translation>
+    </message>
+    <message>
+        <source>Watch the Circus</source>
+        <translation>Voir le cirque</translation>
+    </message>
+    <message>
+        <source>That was fantastic!</source>
+        <translation>C’était fantastique !</translation>
+    </message>
+    <message>
+        <source>You do not have enough money to watch the circus.</source>
+        <translation>Tu n’as pas assez d’argent pour voir le cirque.</translation>
+    </message>
+    <message>
+        <source>Buy Fairy Floss</source>
+        <translation>Acheter une barbe à papa</translation>
+    </message>
+    <message>
+        <source>You do not have enough money to purchase that.</source>
+        <translation>Tu n’as pas assez d’argent pour acheter ça.</translation>
+    </message>
+</context>
+<context>
+    <name>Workplace</name>
+    <message>
+        <source>&amp;Interview...</source>
+        <translation>&amp;Entretien...</translation>
+    </message>
+    <message>
+        <source>&amp;Work</source>
+        <translation>&amp;Travailler</translation>
+    </message>
+    <message>
+        <source> Welcome to LILYPILY CIRCUS</source>
+        <translation> Bienvenue au LILYPILY CIRCUS</translation>
+    </message>
+    <message>
+        <source>Welcome to LILYPILY CIRCUS! We have shows all day everyday! Why not buy a ticket?</source>
+        <translation>Bienvenue au LILYPILY CIRCUS ! Des spectacles toute la journée, tous les jours ! Pourquoi ne pas prendre un billet ?</translation>
+    </message>
+    <message>
+        <source>Circus tent</source>
+        <translation>Chapiteau</translation>
+    </message>
+    <message>
+        <source> Welcome to EZI CLEANING SERVICE</source>
+        <translation> Bienvenue chez EZI CLEANING SERVICE</translation>
+    </message>
+    <message>
+        <source>Hello! Welcome to EZI CLEANING SERVICE. We have house cleaning solution for only $17.95!</source>
+        <translation>Bonjour ! Bienvenue chez EZI CLEANING SERVICE. Produit ménager pour seulement 17,95 $ !</translation>
+    </message>
+    <message>
+        <source>Cleaning sponge</source>
+        <translation>Éponge</translation>
+    </message>
+    <message>
+        <source> Welcome to DISCOUNT ELECTRIC</source>
+        <translation> Bienvenue chez DISCOUNT ELECTRIC</translation>
+    </message>
+    <message>
+        <source>Good Day Sir, We have extremely cheap appliances for your home! Borrow money if you can because these prices can't last!</source>
+        <translation>Bonjour ! Nous avons des appareils très bon marché pour ta maison ! Emprunte de l’argent si tu peux, ces prix ne dureront pas !</translation>
+    </message>
+    <message>
+        <source>Electric plug</source>
+        <translation>Prise électrique</translation>
+    </message>
+    <message>
+        <source> Welcome to THE FACTORY</source>
+        <translation> Bienvenue à THE FACTORY</translation>
+    </message>
+    <message>
+        <source>Hello Sir, how can we help you today? If you have any questions don't hesitate to ask me.</source>
+        <translation>Bonjour ! Que pouvons-nous faire pour toi aujourd’hui ? Si tu as des questions, n’hésite pas à me les poser.</translation>
+    </message>
+    <message>
+        <source>The factory</source>
+        <translation>L’usine</translation>
+    </message>
+    <message>
+        <source> Welcome to the LOCAL STORE</source>
+        <translation> Bienvenue au LOCAL STORE</translation>
+    </message>
+    <message>
+        <source>Hello! Welcome to the LOCAL STORE. We have banana's on sale this week for 99c per kilo!</source>
+        <translation>Bonjour ! Bienvenue au LOCAL STORE. Cette semaine, les bananes sont en promo à 99 c le kilo !</translation>
+    </message>
+    <message>
+        <source>Shopping cart</source>
+        <translation>Caddie</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source> About Pimbleton</source>
+        <translation> À propos de Pimbleton</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Please have the TAHOMA font installed while using Pimbleton</source>
+        <translation>Installe la police TAHOMA pour jouer à Pimbleton</translation>
+    </message>
+    <message>
+        <source>Made with care by the Pimbleton developers</source>
+        <translation>Fait avec soin par les développeurs de Pimbleton</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmation</translation>
+    </message>
+    <message>
+        <source>The Pimbleton developers</source>
+        <translation>Les développeurs de Pimbleton</translation>
+    </message>
+    <message>
+        <source>Graphics / Design</source>
+        <translation>Graphisme / Design</translation>
+    </message>
+    <message>
+        <source>The Pimbleton developers
+Pictures: Twemoji, CC-BY 4.0</source>
+        <translation>Les développeurs de Pimbleton
+Images : Twemoji, CC-BY 4.0</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Special Thanks</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>Everyone who plays Pimbleton</source>
+        <translation>Tous ceux qui jouent à Pimbleton</translation>
+    </message>
+</context>
+<context>
+    <name>frmBank</name>
+    <message>
+        <source> Welcome to the LOCAL BANK</source>
+        <translation> Bienvenue à la LOCAL BANK</translation>
+    </message>
+    <message>
+        <source>The LOCAL BANK</source>
+        <translation>La LOCAL BANK</translation>
+    </message>
+    <message>
+        <source>Hello and welcome to the LOCAL BANK. Your first loan is Interest Free for the first day! Interest is calculated daily afterwards.</source>
+        <translation>Bonjour et bienvenue à la LOCAL BANK. Ton premier prêt est sans intérêts le premier jour ! Ensuite, les intérêts sont calculés chaque jour.</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Déposer</translation>
+    </message>
+    <message>
+        <source>Put $100 of Pimble's funds into his account</source>
+        <translation>Déposer 100 $ de l’argent de Pimble sur son compte</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Take $100 out of Pimble's account</source>
+        <translation>Retirer 100 $ du compte de Pimble</translation>
+    </message>
+    <message>
+        <source>Borrow</source>
+        <translation>Emprunter</translation>
+    </message>
+    <message>
+        <source>Borrow $1000 from the bank (at most five loans)</source>
+        <translation>Emprunter 1000 $ à la banque (cinq prêts au plus)</translation>
+    </message>
+    <message>
+        <source>Current Rate</source>
+        <translation>Taux actuel</translation>
+    </message>
+    <message>
+        <source>Loan Information</source>
+        <translation>Infos sur les prêts</translation>
+    </message>
+    <message>
+        <source>How many loans Pimble has and how much he owes</source>
+        <translation>Combien de prêts Pimble a et combien il doit</translation>
+    </message>
+    <message>
+        <source>Pay money into Loan</source>
+        <translation>Rembourser un prêt</translation>
+    </message>
+    <message>
+        <source>Pay money off Pimble's loans</source>
+        <translation>Rembourser une partie des prêts de Pimble</translation>
+    </message>
+    <message>
+        <source>Rent Owing $</source>
+        <translation>Loyer dû $</translation>
+    </message>
+    <message>
+        <source>Pay money in Rent Account</source>
+        <translation>Verser sur le compte de loyer</translation>
+    </message>
+    <message>
+        <source>Pay the rent Pimble owes</source>
+        <translation>Payer le loyer que doit Pimble</translation>
+    </message>
+    <message>
+        <source>Account: $</source>
+        <translation>Compte : $</translation>
+    </message>
+    <message>
+        <source>Funds:    $</source>
+        <translation>Argent :    $</translation>
+    </message>
+    <message>
+        <source>&amp;Interview...</source>
+        <translation>&amp;Entretien...</translation>
+    </message>
+    <message>
+        <source>&amp;Work</source>
+        <translation>&amp;Travailler</translation>
+    </message>
+</context>
+<context>
+    <name>frmCircus</name>
+    <message>
+        <source>Circus light</source>
+        <translation>Lumière du cirque</translation>
+    </message>
+</context>
+<context>
+    <name>frmCleaner</name>
+    <message>
+        <source>Home Service cleans your home without fuss!</source>
+        <translation>Le service de ménage nettoie ta maison sans effort !</translation>
+    </message>
+</context>
+<context>
+    <name>frmDiary</name>
+    <message>
+        <source> Pimble's Diary</source>
+        <translation> Le journal de Pimble</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Pimble's Diary</source>
+        <translation>Le journal de Pimble</translation>
+    </message>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Tableau d’honneur</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Best job</source>
+        <translation>Meilleur poste</translation>
+    </message>
+    <message>
+        <source>Done %</source>
+        <translation>Fait %</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>How it ended</source>
+        <translation>Comment ça a fini</translation>
+    </message>
+    <message>
+        <source>Each night Pimble sleeps, a page of this game is written here.</source>
+        <translation>Chaque nuit où Pimble dort, une page de cette partie s’écrit ici.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Funds $</source>
+        <translation>Argent $</translation>
+    </message>
+    <message>
+        <source>Funds</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Happiness</source>
+        <translation>Bonheur</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Nourriture</translation>
+    </message>
+    <message>
+        <source>Cleanliness</source>
+        <translation>Propreté</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+</context>
+<context>
+    <name>frmEnd</name>
+    <message>
+        <source> Game Over</source>
+        <translation> Partie terminée</translation>
+    </message>
+    <message>
+        <source>Pimble is sad</source>
+        <translation>Pimble est triste</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>PARTIE TERMINÉE</translation>
+    </message>
+    <message>
+        <source>You have neglected Pimble and because of this he has gone to find a new owner. If you really want him to come back to you, click 'RESTART' and he will give you another chance. If you wish to return to Windows, click 'EXIT'</source>
+        <translation>Tu as négligé Pimble, alors il est parti chercher un nouveau maître. Si tu veux vraiment qu’il revienne, clique sur « RECOMMENCER » et il te donnera une autre chance. Pour revenir au bureau, clique sur « QUITTER »</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Thankyou for playing Pimbleton!</source>
+        <translation>Merci d’avoir joué à Pimbleton !</translation>
+    </message>
+</context>
+<context>
+    <name>frmFactory</name>
+    <message>
+        <source>THE FACTORY does not offer any services it just manufactures confectionary. If you would like to apply for a job...you need to have an interview with the Manager.</source>
+        <translation>THE FACTORY ne propose aucun service, elle fabrique seulement des confiseries. Si tu veux postuler pour un emploi... il te faut un entretien avec le directeur.</translation>
+    </message>
+</context>
+<context>
+    <name>frmFinish</name>
+    <message>
+        <source> Congratulations...</source>
+        <translation> Félicitations...</translation>
+    </message>
+    <message>
+        <source>Fantastic!</source>
+        <translation>Fantastique !</translation>
+    </message>
+    <message>
+        <source>You have succeeded! Pimble has made it to the top! Not only does he have a great job, but also a great master, thankyou for looking after Pimble.</source>
+        <translation>Tu as réussi ! Pimble est arrivé tout en haut ! Il a un super travail, et aussi un super maître. Merci de t’occuper de Pimble.</translation>
+    </message>
+    <message>
+        <source>You can keep playing Pimble, because your score can always be improved. Send the score below to the Pimbleton developers by e-mail and we will send you our hints and tips.</source>
+        <translation>Tu peux continuer à jouer, car ton score peut toujours s’améliorer. Envoie le score ci-dessous aux développeurs de Pimbleton par e-mail et nous t’enverrons nos trucs et astuces.</translation>
+    </message>
+    <message>
+        <source>THANKYOU FOR PLAYING!</source>
+        <translation>MERCI D’AVOIR JOUÉ !</translation>
+    </message>
+    <message>
+        <source>SCORE:</source>
+        <translation>SCORE :</translation>
+    </message>
+    <message>
+        <source>Balloons</source>
+        <translation>Ballons</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelp</name>
+    <message>
+        <source>Aim of the Game
+The aim of the game is to get a job, earn money and be happy and content.</source>
+        <translation>But du jeu
+Le but du jeu est de trouver un travail, de gagner de l’argent et d’être heureux et content.</translation>
+    </message>
+    <message>
+        <source>What do I do?
+In order to succeed you to to first get a job. To get a job you must have an interview. You can get a job at any of the buildings in town, just click on a store/service and then 'Interview'. If you are accepted you will then be able to work. Each time you click the 'Work' button an hour of time will be used and the wage will be directly paid to you in cash. However the more you work, the more unhappy you become.</source>
+        <translation>Que dois-je faire ?
+Pour réussir, il te faut d’abord un travail. Pour avoir un travail, tu dois passer un entretien. Tu peux travailler dans n’importe quel bâtiment de la ville : clique sur un magasin ou un service, puis sur « Entretien ». Si tu es pris, tu pourras travailler. Chaque clic sur « Travailler » prend une heure et ton salaire t’est payé tout de suite en espèces. Mais plus tu travailles, moins tu es heureux.</translation>
+    </message>
+    <message>
+        <source>Cleaning Solution? Where do I get that!
+Cleaning Solution is required to clean your home. Each bottle of Cleaning Solution will clean 25% of the house and require an hour of time. If you choose home cleaning, the entire home is cleaned and no time is used. Cleaning Solution and Home Cleaning are available from EZI CLEANING SERVICE in town.</source>
+        <translation>Du produit ménager ? Où est-ce que j’en trouve ?
+Il faut du produit ménager pour nettoyer ta maison. Chaque bouteille nettoie 25 % de la maison et prend une heure. Avec le service de ménage, toute la maison est nettoyée sans perdre de temps. Le produit ménager et le service de ménage s’achètent chez EZI CLEANING SERVICE, en ville.</translation>
+    </message>
+    <message>
+        <source>How come my food only lasts for one serving?
+Food perishes quickly without a refridgerator, so save your money and purchase one as soon as possible to avoid big grocery bills.</source>
+        <translation>Pourquoi ma nourriture ne dure-t-elle qu’un repas ?
+Sans réfrigérateur, la nourriture se gâte vite : économise et achètes-en un dès que possible pour éviter de grosses notes de courses.</translation>
+    </message>
+    <message>
+        <source>I've been working for a long time, how come I still can't get a new job?
+Everytime you get a new job, you need to have so many more hours experience to progress to the next...just be patient and keep working.</source>
+        <translation>Je travaille depuis longtemps, pourquoi je n’ai toujours pas de nouveau travail ?
+À chaque nouveau travail, il te faut encore plus d’heures d’expérience pour passer au suivant... sois patient et continue à travailler.</translation>
+    </message>
+    <message>
+        <source>The diffuculty levels don't really seem to do anything!
+Easy mode is the default play mode. If you are finding Pimbleton quite easy to play, try the Hard mode. Hard mode speeds up the time of everything so days are shorter and time passes quicker.</source>
+        <translation>Les niveaux de difficulté ne changent rien !
+Le mode facile est le mode par défaut. Si tu trouves Pimbleton trop facile, essaie le mode difficile. En mode difficile, tout va plus vite : les journées sont plus courtes et le temps passe plus vite.</translation>
+    </message>
+    <message>
+        <source>I seem to be doing something wrong! The game always ends suddenly!
+You must check to see that Pimble's house is always clean and tidy, he is fed well and that you have all your bills paid on time.</source>
+        <translation>Je dois faire quelque chose de travers ! La partie s’arrête toujours d’un coup !
+Vérifie que la maison de Pimble est toujours propre et bien rangée, qu’il mange bien et que toutes tes factures sont payées à temps.</translation>
+    </message>
+    <message>
+        <source>What do the games do for Pimble?
+The games give your points a boost. To play the Magic 8 Ball game just type in a question and press enter. The answer to your question will be displayed. To play the Egg game click and hold down each button to change the speed and angle. The aim is to get the egg on the line.</source>
+        <translation>À quoi servent les jeux pour Pimble ?
+Les jeux font grimper tes points. Pour jouer à la Boule magique 8, tape une question et appuie sur Entrée. La réponse à ta question s’affiche. Pour le jeu de l’œuf, clique et maintiens chaque bouton pour changer la vitesse et l’angle. Le but est d’amener l’œuf sur la ligne.</translation>
+    </message>
+    <message>
+        <source>How can I reach the makers of Pimbleton?
+Write to the Pimbleton developers at %1, or visit %2 for news and updates.</source>
+        <translation>Comment joindre les créateurs de Pimbleton ?
+Écris aux développeurs de Pimbleton à %1, ou va sur %2 pour les nouvelles et les mises à jour.</translation>
+    </message>
+    <message>
+        <source>Thankyou for playing Pimbleton for Windows 95/98/NT</source>
+        <translation>Merci de jouer à Pimbleton pour Windows 95/98/NT</translation>
+    </message>
+    <message>
+        <source> Pimble Help...</source>
+        <translation> Aide de Pimble...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Thankyou for playing Pimbleton</source>
+        <translation>Merci de jouer à Pimbleton</translation>
+    </message>
+    <message>
+        <source>For further help, write to the Pimbleton developers at %1</source>
+        <translation>Pour plus d’aide, écris aux développeurs de Pimbleton à %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmHome</name>
+    <message>
+        <source> Welcome HOME Pimble</source>
+        <translation> Bienvenue À LA MAISON, Pimble</translation>
+    </message>
+    <message>
+        <source>Pimble's home</source>
+        <translation>La maison de Pimble</translation>
+    </message>
+    <message>
+        <source>Welcome to Pimble's Home. Please keep it clean and tidy...and pay the rent each week!</source>
+        <translation>Bienvenue dans la maison de Pimble. Garde-la propre et bien rangée... et paie le loyer chaque semaine !</translation>
+    </message>
+    <message>
+        <source>Weekly Rent: $</source>
+        <translation>Loyer par semaine : $</translation>
+    </message>
+    <message>
+        <source>Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, interest will accumulate and we will be forced to take your belongings.</source>
+        <translation>Le loyer se paie chaque semaine, en espèces, à la LOCAL BANK. Si tu ne paies pas, les intérêts s’accumulent et nous devrons prendre tes affaires.</translation>
+    </message>
+    <message>
+        <source>Cleaning Solution</source>
+        <translation>Produit ménager</translation>
+    </message>
+    <message>
+        <source>bottles.</source>
+        <translation>bouteilles.</translation>
+    </message>
+    <message>
+        <source>Cleanliness:</source>
+        <translation>Propreté :</translation>
+    </message>
+    <message>
+        <source>Cleaning solution</source>
+        <translation>Produit ménager</translation>
+    </message>
+    <message>
+        <source>CLEAN</source>
+        <translation>NETTOYER</translation>
+    </message>
+    <message>
+        <source>Clean the home with a bottle of solution (2 hours)</source>
+        <translation>Nettoyer la maison avec une bouteille de produit (2 heures)</translation>
+    </message>
+    <message>
+        <source>Cleaning service</source>
+        <translation>Service de ménage</translation>
+    </message>
+    <message>
+        <source>USE CLEANING SERVICE</source>
+        <translation>APPELER LE MÉNAGE</translation>
+    </message>
+    <message>
+        <source>Have the cleaning service you ordered clean the home</source>
+        <translation>Faire nettoyer la maison par le service de ménage commandé</translation>
+    </message>
+    <message>
+        <source>R&amp;elax</source>
+        <translation>&amp;Se détendre</translation>
+    </message>
+    <message>
+        <source>Put the feet up for 2 hours</source>
+        <translation>Se reposer les pieds en l’air pendant 2 heures</translation>
+    </message>
+</context>
+<context>
+    <name>frmMaker</name>
+    <message>
+        <source>Pimbleton is made by the Pimbleton developers, a small group of people who write free games for fun. We hope Pimble brings you as much joy as he brings us.
+
+News and updates:
+%1
+
+Write to us at:
+%2</source>
+        <translation>Pimbleton est fait par les développeurs de Pimbleton, un petit groupe qui écrit des jeux libres pour le plaisir. Nous espérons que Pimble t’apportera autant de joie qu’à nous.
+
+Nouvelles et mises à jour :
+%1
+
+Écris-nous à :
+%2</translation>
+    </message>
+    <message>
+        <source>Pimble</source>
+        <translation>Pimble</translation>
+    </message>
+    <message>
+        <source>Thanks for playing Pimbleton</source>
+        <translation>Merci de jouer à Pimbleton</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source> Pimbleton Options</source>
+        <translation> Options de Pimbleton</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>These settings should only be modified by an adult, for further information... please see Pimble Help or contact the Pimbleton developers.</source>
+        <translation>Ces réglages ne devraient être modifiés que par un adulte. Pour en savoir plus... consulte l’aide de Pimble ou contacte les développeurs de Pimbleton.</translation>
+    </message>
+    <message>
+        <source>Window Location</source>
+        <translation>Position de la fenêtre</translation>
+    </message>
+    <message>
+        <source>The main window keeps its location on the desktop when you close it.</source>
+        <translation>La fenêtre principale garde sa place sur le bureau quand tu la fermes.</translation>
+    </message>
+    <message>
+        <source>RESET TO CENTER</source>
+        <translation>RECENTRER</translation>
+    </message>
+    <message>
+        <source>Move the main window to the centre of the screen</source>
+        <translation>Placer la fenêtre principale au centre de l’écran</translation>
+    </message>
+    <message>
+        <source>Window Title</source>
+        <translation>Titre de la fenêtre</translation>
+    </message>
+    <message>
+        <source>You can rename the main window with a personal name if you wish. Try "Sam's Pimble".</source>
+        <translation>Tu peux donner un nom personnel à la fenêtre principale si tu veux. Essaie « Le Pimble de Sam ».</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>ENREGISTRER</translation>
+    </message>
+    <message>
+        <source>Give the main window this title</source>
+        <translation>Donner ce titre à la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>The main window now reads... '%1'.</source>
+        <translation>La fenêtre principale s’appelle maintenant... « %1 ».</translation>
+    </message>
+    <message>
+        <source>The main window has been reset to Center Screen.</source>
+        <translation>La fenêtre principale est revenue au centre de l’écran.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPlay</name>
+    <message>
+        <source>It is most probable</source>
+        <translation>C’est très probable</translation>
+    </message>
+    <message>
+        <source>Definately not.</source>
+        <translation>Certainement pas.</translation>
+    </message>
+    <message>
+        <source>Yes, it is most certain.</source>
+        <translation>Oui, c’est certain.</translation>
+    </message>
+    <message>
+        <source>It is not possible.</source>
+        <translation>Ce n’est pas possible.</translation>
+    </message>
+    <message>
+        <source>I am uncertain of the question.</source>
+        <translation>Je ne comprends pas bien la question.</translation>
+    </message>
+    <message>
+        <source>I am not sure of the answer.</source>
+        <translation>Je ne suis pas sûr de la réponse.</translation>
+    </message>
+    <message>
+        <source> Pimble Playtime!</source>
+        <translation> Pimble joue !</translation>
+    </message>
+    <message>
+        <source>Magic 8 Ball</source>
+        <translation>Boule magique 8</translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Question :</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Réponse :</translation>
+    </message>
+    <message>
+        <source>Please ask the Magic 8 Ball a question.</source>
+        <translation>Pose une question à la Boule magique 8.</translation>
+    </message>
+    <message>
+        <source>Ask the Magic 8 Ball</source>
+        <translation>Interroger la Boule magique 8</translation>
+    </message>
+    <message>
+        <source>Egg Ball</source>
+        <translation>Lancer d’œuf</translation>
+    </message>
+    <message>
+        <source>Egg</source>
+        <translation>Œuf</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Angle in degrees</source>
+        <translation>Angle en degrés</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Speed in metres per second</source>
+        <translation>Vitesse en mètres par seconde</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>Ré&amp;initialiser</translation>
+    </message>
+    <message>
+        <source>&amp;Launch!</source>
+        <translation>&amp;Lancer !</translation>
+    </message>
+    <message>
+        <source>The aim of Egg Ball is to get the Egg over the line. To change the Angle and Speed click and hold your mouse button on the Angle or Speed button. When you are ready, click Launch.</source>
+        <translation>Le but du lancer d’œuf est de faire passer l’œuf au-delà de la ligne. Pour changer l’angle et la vitesse, clique et maintiens le bouton Angle ou Vitesse. Quand tu es prêt, clique sur Lancer.</translation>
+    </message>
+    <message>
+        <source>You need to ask me a question!</source>
+        <translation>Tu dois me poser une question !</translation>
+    </message>
+    <message>
+        <source>You just asked that question!</source>
+        <translation>Tu viens de poser cette question !</translation>
+    </message>
+    <message>
+        <source>You got it!</source>
+        <translation>Réussi !</translation>
+    </message>
+    <message>
+        <source>You didn't make it!</source>
+        <translation>Raté !</translation>
+    </message>
+</context>
+<context>
+    <name>frmReset</name>
+    <message>
+        <source> Reset Pimble?</source>
+        <translation> Réinitialiser Pimble ?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to reset Pimbleton?</source>
+        <translation>Veux-tu vraiment réinitialiser Pimbleton ?</translation>
+    </message>
+    <message>
+        <source>By resetting Pimbleton you will lose all saved information. Ie. Job, Funds, Bank Account etc.</source>
+        <translation>En réinitialisant Pimbleton, tu perdras tout ce qui est enregistré : travail, argent, compte en banque, etc.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Pimble will now end...when you open Pimble again it will be reset.</source>
+        <translation>Pimble va se fermer... quand tu rouvriras Pimble, tout sera réinitialisé.</translation>
+    </message>
+</context>
+<context>
+    <name>frmRob</name>
+    <message>
+        <source> Oh No!   You've been robbed!</source>
+        <translation> Oh non !   On t’a volé !</translation>
+    </message>
+    <message>
+        <source>A thief</source>
+        <translation>Un voleur</translation>
+    </message>
+    <message>
+        <source>A thief stole your wallet!</source>
+        <translation>Un voleur a pris ton portefeuille !</translation>
+    </message>
+    <message>
+        <source>It's a good idea to keep your money in your bank account so it is safe. Too bad!</source>
+        <translation>Mieux vaut garder ton argent sur ton compte en banque, il y est en sécurité. Dommage !</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>OFFICIAL RELEASE 2 - July 17th 1999</source>
+        <translation>VERSION OFFICIELLE 2 - 17 juillet 1999</translation>
+    </message>
+    <message>
+        <source>Please have the TAHOMA font installed while using Pimbleton</source>
+        <translation>Installe la police TAHOMA pour jouer à Pimbleton</translation>
+    </message>
+    <message>
+        <source>Made by the Pimbleton developers</source>
+        <translation>Fait par les développeurs de Pimbleton</translation>
+    </message>
+    <message>
+        <source>Free software, written in C++ with Qt</source>
+        <translation>Logiciel libre, écrit en C++ avec Qt</translation>
+    </message>
+    <message>
+        <source>Click anywhere to begin</source>
+        <translation>Clique n’importe où pour commencer</translation>
+    </message>
+    <message>
+        <source>Start Pimbleton</source>
+        <translation>Lancer Pimbleton</translation>
+    </message>
+</context>
+<context>
+    <name>frmTalk</name>
+    <message>
+        <source> Pimble Communication</source>
+        <translation> Communication de Pimble</translation>
+    </message>
+    <message>
+        <source>Welcome to Pimble's Communication Centre</source>
+        <translation>Bienvenue au centre de communication de Pimble</translation>
+    </message>
+    <message>
+        <source>Pimble's computer</source>
+        <translation>L’ordinateur de Pimble</translation>
+    </message>
+    <message>
+        <source>Speech bubble</source>
+        <translation>Bulle</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Your Name:</source>
+        <translation>Ton nom :</translation>
+    </message>
+    <message>
+        <source>Other ID:</source>
+        <translation>Autre ID :</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect</source>
+        <translation>&amp;Déconnecter</translation>
+    </message>
+    <message>
+        <source>Status / Information</source>
+        <translation>État / Infos</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>NOT CONNECTED</source>
+        <translation>NON CONNECTÉ</translation>
+    </message>
+    <message>
+        <source>CONNECTED!</source>
+        <translation>CONNECTÉ !</translation>
+    </message>
+    <message>
+        <source>Pimble's ID:</source>
+        <translation>ID de Pimble :</translation>
+    </message>
+    <message>
+        <source>Messages Sent:</source>
+        <translation>Envoyés :</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Type your message in here</source>
+        <translation>Tape ton message ici</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>You need to enter your name!</source>
+        <translation>Tu dois entrer ton nom !</translation>
+    </message>
+    <message>
+        <source>You need to enter the other person's ID number!</source>
+        <translation>Tu dois entrer l’ID de l’autre personne !</translation>
+    </message>
+    <message>
+        <source>You are not connected!</source>
+        <translation>Tu n’es pas connecté !</translation>
+    </message>
+    <message>
+        <source>Pimble couldn't send that to the other computer. Check the other ID and the network, then try again.</source>
+        <translation>Pimble n’a pas pu envoyer ça à l’autre ordinateur. Vérifie l’autre ID et le réseau, puis réessaie.</translation>
+    </message>
+    <message>
+        <source>Pimble can't find the computer called "%1". Check the other ID and try again.</source>
+        <translation>Pimble ne trouve pas l’ordinateur « %1 ». Vérifie l’autre ID et réessaie.</translation>
+    </message>
+    <message>
+        <source>Pimble's computer has received an unknown error!</source>
+        <translation>L’ordinateur de Pimble a reçu une erreur inconnue !</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION</source>
+        <translation>PAS DE CONNEXION</translation>
+    </message>
+</context>
+<context>
+    <name>frmWOW</name>
+    <message>
+        <source> Congratulations!</source>
+        <translation> Félicitations !</translation>
+    </message>
+    <message>
+        <source>A trophy</source>
+        <translation>Un trophée</translation>
+    </message>
+    <message>
+        <source>You have been working at the CIRCUS for a very long time! Please accept an award from us for your service.</source>
+        <translation>Tu travailles au CIRQUE depuis très longtemps ! Accepte cette récompense pour tes services.</translation>
+    </message>
+    <message>
+        <source>$5000 GIFT!</source>
+        <translation>5000 $ OFFERTS !</translation>
+    </message>
+    <message>
+        <source>Funds:    $</source>
+        <translation>Argent :    $</translation>
+    </message>
+</context>
+<context>
+    <name>frmWeb</name>
+    <message>
+        <source>The website</source>
+        <translation>Le site web</translation>
+    </message>
+    <message>
+        <source>You can always get updates from our Website, up-to-date information on our products and services, and information on new products. The address is below...</source>
+        <translation>Sur notre site web, tu trouveras toujours les mises à jour, des nouvelles de nos produits et services, et des infos sur les nouveaux produits. L’adresse est ci-dessous...</translation>
+    </message>
+    <message>
+        <source>Website address</source>
+        <translation>Adresse du site web</translation>
+    </message>
+    <message>
+        <source>If that address cannot be reached, the same pages are kept at:
+%1</source>
+        <translation>Si cette adresse ne répond pas, les mêmes pages se trouvent à :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmWork</name>
+    <message>
+        <source> Welcome to the Town Centre</source>
+        <translation> Bienvenue au centre-ville</translation>
+    </message>
+    <message>
+        <source>Circus face</source>
+        <translation>Visage de cirque</translation>
+    </message>
+    <message>
+        <source>Banknote</source>
+        <translation>Billet de banque</translation>
+    </message>
+    <message>
+        <source>Factory building</source>
+        <translation>Bâtiment d’usine</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Red building</source>
+        <translation>Bâtiment rouge</translation>
+    </message>
+    <message>
+        <source>STORE</source>
+        <translation>MAGASIN</translation>
+    </message>
+    <message>
+        <source>FACTORY</source>
+        <translation>USINE</translation>
+    </message>
+    <message>
+        <source>HOME</source>
+        <translation>MAISON</translation>
+    </message>
+    <message>
+        <source>CLEANER</source>
+        <translation>MÉNAGE</translation>
+    </message>
+    <message>
+        <source>DISCOUNT
+ELECTRIC</source>
+        <translation>ÉLECTRO
+DISCOUNT</translation>
+    </message>
+    <message>
+        <source>CIRCUS</source>
+        <translation>CIRQUE</translation>
+    </message>
+    <message>
+        <source>BANK</source>
+        <translation>BANQUE</translation>
+    </message>
+    <message>
+        <source>Grocery bag</source>
+        <translation>Sac de courses</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <source>LAKE</source>
+        <translation>LAC</translation>
+    </message>
+    <message>
+        <source>DISCOUNT ELECTRIC</source>
+        <translation>ÉLECTRO DISCOUNT</translation>
+    </message>
+    <message>
+        <source>Please choose a place to visit.</source>
+        <translation>Choisis un endroit à visiter.</translation>
+    </message>
+    <message>
+        <source>The lake is not available to the public at the moment.</source>
+        <translation>Le lac n’est pas ouvert au public en ce moment.</translation>
+    </message>
+    <message>
+        <source>&amp;Return..</source>
+        <translation>&amp;Retour..</translation>
+    </message>
+    <message>
+        <source>No time left to go for a new job!</source>
+        <translation>Plus le temps de chercher un nouveau travail !</translation>
+    </message>
+</context>
+<context>
+    <name>frmYear</name>
+    <message>
+        <source> One year milestone...</source>
+        <translation> Un an déjà...</translation>
+    </message>
+    <message>
+        <source>A gift</source>
+        <translation>Un cadeau</translation>
+    </message>
+    <message>
+        <source>Congratulations !</source>
+        <translation>Félicitations !</translation>
+    </message>
+    <message>
+        <source>Congratulations on your one year milestone! I hope you will continue to make Pimble's life happy!</source>
+        <translation>Félicitations pour cette première année ! J’espère que tu continueras à rendre Pimble heureux !</translation>
+    </message>
+    <message>
+        <source>Please accept a gift of $5000 from your next door neighbour for being such a good friend!</source>
+        <translation>Ton voisin t’offre 5000 $ parce que tu es un si bon ami !</translation>
+    </message>
+</context>
+</TS>
