@@ -448,7 +448,7 @@
     <name>Workplace</name>
     <message>
         <source>&amp;Interview...</source>
-        <translation>&amp;Vorstellungsgespräch...</translation>
+        <translation>&amp;Bewerben...</translation>
     </message>
     <message>
         <source>&amp;Work</source>
@@ -644,7 +644,7 @@ Bilder: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>&amp;Interview...</source>
-        <translation>&amp;Vorstellungsgespräch...</translation>
+        <translation>&amp;Bewerben...</translation>
     </message>
     <message>
         <source>&amp;Work</source>
@@ -833,7 +833,7 @@ Das Ziel des Spiels ist es, einen Job zu finden, Geld zu verdienen und glücklic
         <source>What do I do?
 In order to succeed you to to first get a job. To get a job you must have an interview. You can get a job at any of the buildings in town, just click on a store/service and then 'Interview'. If you are accepted you will then be able to work. Each time you click the 'Work' button an hour of time will be used and the wage will be directly paid to you in cash. However the more you work, the more unhappy you become.</source>
         <translation>Was muss ich tun?
-Zuerst brauchst du einen Job. Dafür musst du ein Vorstellungsgespräch führen. Du kannst in jedem Gebäude der Stadt arbeiten: Klick einfach auf ein Geschäft und dann auf 'Vorstellungsgespräch'. Wenn du genommen wirst, kannst du arbeiten. Jedes Mal, wenn du auf 'Arbeiten' klickst, vergeht eine Stunde und du bekommst deinen Lohn gleich bar ausgezahlt. Aber je mehr du arbeitest, desto unglücklicher wirst du.</translation>
+Zuerst brauchst du einen Job. Dafür musst du ein Vorstellungsgespräch führen. Du kannst in jedem Gebäude der Stadt arbeiten: Klick einfach auf ein Geschäft und dann auf 'Bewerben'. Wenn du genommen wirst, kannst du arbeiten. Jedes Mal, wenn du auf 'Arbeiten' klickst, vergeht eine Stunde und du bekommst deinen Lohn gleich bar ausgezahlt. Aber je mehr du arbeitest, desto unglücklicher wirst du.</translation>
     </message>
     <message>
         <source>Cleaning Solution? Where do I get that!
@@ -1131,7 +1131,7 @@ Schreib uns an:
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>Zurück&amp;setzen</translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Launch!</source>

@@ -768,11 +768,11 @@ Images : Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>You have neglected Pimble and because of this he has gone to find a new owner. If you really want him to come back to you, click 'RESTART' and he will give you another chance. If you wish to return to Windows, click 'EXIT'</source>
-        <translation>Tu as négligé Pimble, alors il est parti chercher un nouveau maître. Si tu veux vraiment qu’il revienne, clique sur « RECOMMENCER » et il te donnera une autre chance. Pour revenir au bureau, clique sur « QUITTER »</translation>
+        <translation>Tu as négligé Pimble, alors il est parti chercher un nouveau maître. Si tu veux vraiment qu’il revienne, clique sur « REJOUER » et il te donnera une autre chance. Pour revenir au bureau, clique sur « QUITTER »</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation>&amp;Recommencer</translation>
+        <translation>&amp;Rejouer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1131,7 +1131,7 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>Ré&amp;initialiser</translation>
+        <translation>À &amp;zéro</translation>
     </message>
     <message>
         <source>&amp;Launch!</source>

@@ -13,12 +13,23 @@
 #include "town/TownWindows.h"
 #include "ui/UiWindows.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QTimer>
 
 void initPictures()
 {
     Q_INIT_RESOURCE(pictures);
+}
+
+void useGameFont()
+{
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Sans Serif")});
+    QApplication::setFont(font);
 }
 
 GameApp::GameApp(Services& services, SocketMaker makeSocket)

@@ -41,3 +41,7 @@ private:
 
 // Makes the game's pictures available (they live in the library).
 void initPictures();
+
+// The game's type for every window: Tahoma where installed; else the sans-serif nearest to it
+// in shape and width.
+void useGameFont();

@@ -8,7 +8,6 @@
 #include "core/Services.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QSocketNotifier>
 #include <QWindow>
@@ -58,12 +57,7 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(Version::AppId);
     // The desktop's language (LANGUAGE, LC_ALL, LANG) where the game speaks it, else English.
     Translations::install(QLocale::system());
-    QFont font = QApplication::font();
-    // Tahoma where installed; else the sans-serif nearest to it in shape and width.
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Sans Serif")});
-    QApplication::setFont(font);
+    useGameFont();
 
     auto services = makeRealServices();
 

@@ -69,6 +69,7 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
             f.setBold(true);
             l->setFont(f);
         }
+        fitText(l);
         return l;
     };
     auto box = [this](const char* name, const QString& text, int left, int top, int width) {
@@ -258,6 +259,7 @@ void frmTalk::refresh()
         Label7->setText(tr("Connecting..."));
     else if (everConnecting_)
         Label7->setText(tr("NO CONNECTION"));
+    fitText(Label7);
     Label13->setText(session_->flag());
     if (state != logged_) {
         logged_ = state;

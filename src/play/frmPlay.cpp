@@ -114,6 +114,7 @@ void frmPlay::buildMagicBall()
     auto* question = label(this, "Label2", tr("Question:"), 120, 600);
     question->setGeometry(twipsRect(120, 600, 900, 255));
     question->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fitText(question);
     txtQuest = new QLineEdit(this);
     txtQuest->setObjectName(QStringLiteral("txtQuest"));
     txtQuest->setAccessibleName(tr("Question"));
@@ -121,6 +122,7 @@ void frmPlay::buildMagicBall()
     auto* answerTitle = label(this, "Label3", tr("Answer:"), 120, 960);
     answerTitle->setGeometry(twipsRect(120, 960, 780, 255));
     answerTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fitText(answerTitle);
     Label4 = label(this, "Label4", tr("Please ask the Magic 8 Ball a question."), 960, 960);
     Label4->setGeometry(twipsRect(960, 960, 3495, 255));
     QFont answer = Label4->font();

@@ -88,7 +88,9 @@ def test():
         for expected in ("/usr/share/doc/pimbleton/LICENSE", "/usr/share/doc/pimbleton/copyright",
                          f"/usr/share/applications/{APP_ID}.desktop",
                          f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
-                         f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg"):
+                         f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+                         "/usr/share/pimbleton/translations/pimbleton_de.qm",
+                         "/usr/share/pimbleton/translations/pimbleton_fr.qm"):
             assert os.path.exists(expected), f"the package did not install {expected}"
         starts_installed()
         run("apt-get", "purge", "-y", PACKAGE)
