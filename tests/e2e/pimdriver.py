@@ -116,6 +116,8 @@ class Game:
             "HOME": self.dir,
             "QT_QPA_PLATFORM": "xcb",
             "QT_SCALE_FACTOR": str(scale),
+            # The game in English, whatever the machine's language; a test may ask for another.
+            "LANGUAGE": "en",
         })
         self.env.pop("QT_LOGGING_RULES", None)
         self.processes = []

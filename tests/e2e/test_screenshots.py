@@ -1,12 +1,15 @@
-"""Every window of the game opened once at 100% and 200%, photographed into the build folder.
+"""Every window of the game opened once at 100% and 200%, in English, German and French,
+photographed into the build folder.
 
-Each window must show up with its caption and a picture that is not blank; a window that does
-not show, or that the game does not have, fails the test. The pictures are kept in
-<build>/screenshots/<scale>/<window>.png for looking at.
+Each window must show up with its caption (in German and French as the translation gives it)
+and a picture that is not blank; a window that does not show, or that the game does not have,
+fails the test. The pictures are kept in <build>/screenshots/<scale>/<window>.png (English) and
+<build>/screenshots/<language>/<scale>/<window>.png for looking at.
 """
 import os
 import subprocess
 import time
+import xml.etree.ElementTree as ET
 
 import pimdriver
 from pimdriver import K, S
@@ -46,6 +49,15 @@ WINDOWS = [
 STORE = {S.Statistics: {K.Happiness: "90", K.Cleanliness: "100", K.FOOD: "5", K.Funds: "500", K.Computer: "Yes"}}
 
 SHOTS = os.path.join(os.path.abspath(pimdriver.BUILD), "screenshots")
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
+
+
+def translated_captions(language):
+    """English text -> its translation, from the game's .ts file of that language."""
+    if language == "en":
+        return {}
+    root = ET.parse(os.path.join(TRANSLATIONS, f"pimbleton_{language}.ts")).getroot()
+    return {m.findtext("source"): m.findtext("translation") for m in root.iter("message")}
 
 
 def picture_figures(path):
@@ -55,8 +67,8 @@ def picture_figures(path):
     return int(out[0]), float(out[1])
 
 
-def photograph(g, wid, name):
-    folder = os.path.join(SHOTS, str(g.scale))
+def photograph(g, wid, name, language="en"):
+    folder = os.path.join(SHOTS, *([] if language == "en" else [language]), str(g.scale))
     os.makedirs(folder, exist_ok=True)
     path = os.path.join(folder, f"{name}.png")
     # Without a window manager every window keeps its place; the one in front is photographed.
@@ -94,24 +106,27 @@ def find(g, name, caption, size, timeout):
     raise pimdriver.E2EError(f"{name}: no window {caption!r}; visible: {sorted(set(g.windows().values()))}")
 
 
-def at_scale(scale):
+def at_scale(scale, language="en"):
     names = [n for n, _, _ in WINDOWS if n not in ("frmSplash", "frmMain")]
+    captions = translated_captions(language)
     with pimdriver.Game(store=STORE, scale=scale, width=1280 * scale, height=800 * scale) as g:
         g.env["PIMBLETON_OPEN"] = ",".join(names)
+        g.env["LANGUAGE"] = language
         g.start()
         splash = g.wait_splash()
         time.sleep(0.5)
-        photograph(g, splash, "frmSplash")
+        photograph(g, splash, "frmSplash", language)
         g.click_splash()
         for name, caption, size in WINDOWS[1:]:
-            photograph(g, find(g, name, caption, size, timeout=20), name)
-        print(f"scale {scale}: {len(WINDOWS)} windows photographed into {os.path.join(SHOTS, str(scale))}")
+            photograph(g, find(g, name, captions.get(caption, caption), size, timeout=20), name, language)
+        print(f"{language}, scale {scale}: {len(WINDOWS)} windows photographed")
         assert g.processes[0].poll() is None, "the game ended while its windows were looked at"
 
 
 def test():
-    at_scale(1)
-    at_scale(2)
+    for language in ("en", "de", "fr"):
+        at_scale(1, language)
+        at_scale(2, language)
 
 
 if __name__ == "__main__":
