@@ -445,6 +445,17 @@
     </message>
 </context>
 <context>
+    <name>TitlePicture</name>
+    <message>
+        <source>An egg</source>
+        <translation>Ein Ei</translation>
+    </message>
+    <message>
+        <source>The virtual pet who lives on your desktop</source>
+        <translation>Das virtuelle Haustier, das auf deinem Desktop wohnt</translation>
+    </message>
+</context>
+<context>
     <name>Workplace</name>
     <message>
         <source>&amp;Interview...</source>

@@ -445,6 +445,17 @@
     </message>
 </context>
 <context>
+    <name>TitlePicture</name>
+    <message>
+        <source>An egg</source>
+        <translation>Un œuf</translation>
+    </message>
+    <message>
+        <source>The virtual pet who lives on your desktop</source>
+        <translation>L’animal virtuel qui vit sur ton bureau</translation>
+    </message>
+</context>
+<context>
     <name>Workplace</name>
     <message>
         <source>&amp;Interview...</source>

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 QWidget* makeTitlePicture(QWidget* parent)
@@ -21,9 +22,10 @@ QWidget* makeTitlePicture(QWidget* parent)
     pet->setAccessibleName(QStringLiteral("Pimble"));
     pet->setGeometry(twipsRect(120, 120, 1320, 1320));
     auto* egg = new Picture(QStringLiteral("egg"), title);
-    egg->setAccessibleName(QStringLiteral("An egg"));
+    egg->setAccessibleName(QCoreApplication::translate("TitlePicture", "An egg"));
     egg->setGeometry(twipsRect(1020, 900, 600, 600));
-    auto* tagline = new QLabel(QStringLiteral("The virtual pet who lives on your desktop"), title);
+    auto* tagline =
+        new QLabel(QCoreApplication::translate("TitlePicture", "The virtual pet who lives on your desktop"), title);
     tagline->setGeometry(twipsRect(1620, 1320, 4275, 300));
     return title;
 }
