@@ -27,5 +27,6 @@ QWidget* makeTitlePicture(QWidget* parent)
     auto* tagline =
         new QLabel(QCoreApplication::translate("TitlePicture", "The virtual pet who lives on your desktop"), title);
     tagline->setGeometry(twipsRect(1620, 1320, 4275, 300));
+    fitText(tagline);
     return title;
 }
