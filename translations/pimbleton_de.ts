@@ -445,6 +445,21 @@
     </message>
 </context>
 <context>
+    <name>StatusField</name>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Hungry!</source>
+        <translation>Hungrig!</translation>
+    </message>
+    <message>
+        <source>Unhappy</source>
+        <translation>Unglücklich</translation>
+    </message>
+</context>
+<context>
     <name>TitlePicture</name>
     <message>
         <source>An egg</source>

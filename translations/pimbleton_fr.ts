@@ -445,6 +445,21 @@
     </message>
 </context>
 <context>
+    <name>StatusField</name>
+    <message>
+        <source>Good</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Hungry!</source>
+        <translation>Affamé !</translation>
+    </message>
+    <message>
+        <source>Unhappy</source>
+        <translation>Malheureux</translation>
+    </message>
+</context>
+<context>
     <name>TitlePicture</name>
     <message>
         <source>An egg</source>

@@ -1,6 +1,9 @@
 #include "StatusField.h"
 
+#include "JobLadder.h"
 #include "NumberText.h"
+
+#include <QCoreApplication>
 
 StatusField::StatusField(const QString& name, const QString& initial, QObject* parent) : QObject(parent), text_(initial)
 {
@@ -25,4 +28,20 @@ void StatusField::setText(const QString& text)
 void StatusField::setValue(double v)
 {
     setText(numberText(v));
+}
+
+namespace {
+// The words lblStatus holds, for the translators.
+[[maybe_unused]] constexpr const char* statusWords[] = {
+    QT_TRANSLATE_NOOP("StatusField", "Good"),
+    QT_TRANSLATE_NOOP("StatusField", "Hungry!"),
+    QT_TRANSLATE_NOOP("StatusField", "Unhappy"),
+};
+} // namespace
+
+QString shownValue(const QString& held)
+{
+    const QByteArray key = held.toUtf8();
+    const QString status = QCoreApplication::translate("StatusField", key.constData());
+    return status != held ? status : shownJobTitle(held);
 }

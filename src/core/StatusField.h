@@ -28,3 +28,8 @@ private:
     QString text_;
     std::function<void()> reaction_;
 };
+
+// A field's value as a window shows it, in the player's language: the status words ("Good",
+// "Hungry!", "Unhappy") and the job titles are translated, numbers are shown as held. The
+// field itself keeps the English text that the rules compare.
+QString shownValue(const QString& held);

@@ -112,6 +112,30 @@ private slots:
         QCOMPARE(translated.wire, english.wire);
     }
 
+    // The status fields hold English; the windows show their words and job titles translated,
+    // their numbers as they are.
+    void heldValuesAreShownTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("de status") << QStringLiteral("de") << QStringLiteral("Hungry!") << QStringLiteral("Hungrig!");
+        QTest::newRow("de job") << QStringLiteral("de") << QStringLiteral("Cleaner") << QStringLiteral("Putzkraft");
+        QTest::newRow("de no job") << QStringLiteral("de") << QStringLiteral("UNEMPLOYED")
+                                   << QStringLiteral("ARBEITSLOS");
+        QTest::newRow("fr status") << QStringLiteral("fr") << QStringLiteral("Good") << QStringLiteral("Bien");
+        QTest::newRow("fr money") << QStringLiteral("fr") << QStringLiteral("10500.5") << QStringLiteral("10500.5");
+        QTest::newRow("en status") << QStringLiteral("en") << QStringLiteral("Unhappy") << QStringLiteral("Unhappy");
+    }
+    void heldValuesAreShownTranslated()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, held);
+        QFETCH(QString, shown);
+        Translations::install(QLocale(language));
+        QCOMPARE(shownValue(held), shown);
+    }
+
     // The desktop's languages in order of wish: the first the game speaks wins; English
     // (or none the game speaks) loads no translator.
     void theLanguageFollowsTheDesktop_data()
