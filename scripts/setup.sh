@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream iproute2 python3
+    at-spi2-core python3-pyatspi dbus
 )
 
 missing=()
