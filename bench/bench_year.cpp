@@ -13,8 +13,7 @@ namespace {
 double playYears(int years)
 {
     GameFixture f;
-    f.set(QStringLiteral("FOOD"), QStringLiteral("100000"));
-    f.set(QStringLiteral("Happiness"), QStringLiteral("80"));
+    f.seed({{Key::FOOD, "100000"}, {Key::Happiness, "80"}});
     f.startGame();
     QElapsedTimer clock;
     clock.start();
@@ -26,15 +25,15 @@ double playYears(int years)
                 f.game().eat();
         }
         // What the player does at the bank and at home, without the windows' clicks.
-        f.set(QStringLiteral("RentAmt"), QStringLiteral("0"));
-        f.set(QStringLiteral("Cleanliness"), QStringLiteral("100"));
+        f.set(Key::RentAmt, QStringLiteral("0"));
+        f.set(Key::Cleanliness, QStringLiteral("100"));
         f.game().tmrCleanEX->setEnabled(false);
         f.game().tmrClean->setEnabled(true);
         f.game().tmrUnhappy->setEnabled(false);
         f.game().lblHappiness->setText(QStringLiteral("80"));
         f.game().sleep();
         f.settle();
-        for (const QString& w : {QStringLiteral("frmRob"), QStringLiteral("frmYear"), QStringLiteral("frmFinish")})
+        for (const QLatin1String w : {Window::frmRob, Window::frmYear, Window::frmFinish})
             if (QWidget* open = f.window(w))
                 open->close();
         if (!f.services().game()) {
@@ -43,8 +42,8 @@ double playYears(int years)
         }
     }
     const double ms = clock.nsecsElapsed() / 1e6;
-    if (f.stat(QStringLiteral("Days")) != QString::number(365 * years))
-        std::fprintf(stderr, "played %s days\n", qPrintable(f.stat(QStringLiteral("Days"))));
+    if (f.stat(Key::Days) != QString::number(365 * years))
+        std::fprintf(stderr, "played %s days\n", qPrintable(f.stat(Key::Days)));
     return ms;
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Runs every benchmark side by side on this machine and prints one table.
 
-- launch: from exec to the first visible window, pimbleton against a minimal Qt Widgets
-  program (median of interleaved runs);
+- launch: from exec to the first expose of the first window, which each program reports on
+  its own (PIMBLETON_SHOWN_CLOCK), pimbleton against a minimal Qt Widgets program (median of
+  interleaved runs);
 - running CPU and memory: the main window of a game running for a while, against the
   minimal program repainting a label every 100 ms, measured at the same time;
 - store rewrites per second while playing (each atomic replace gives the file a new inode);
@@ -15,6 +16,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -26,17 +28,34 @@ import pimdriver  # noqa: E402
 GAME = os.path.join(BUILD, "pimbleton")
 MINIMAL = os.path.join(BUILD, "bench", "bench_minimal_qt")
 TICKS = os.sysconf("SC_CLK_TCK")
+LAUNCHES = 41
+
+
+def spread_ms(samples):
+    """The middle half of the runs: first to third quartile, in milliseconds."""
+    q = statistics.quantiles(samples, n=4)
+    return f"{q[0] * 1000:.1f}-{q[2] * 1000:.1f}"
 
 
 def first_window_seconds(g, command):
-    start = time.perf_counter()
-    p = subprocess.Popen([command], env=g.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(p.pid)], env=g.env,
-                   capture_output=True, timeout=30)
-    took = time.perf_counter() - start
-    p.kill()
-    p.wait()
-    return took
+    """From just before the exec to the first expose of the program's first window, read from
+    the program itself: with PIMBLETON_SHOWN_CLOCK set it writes "shown <ns>" to stderr, on
+    the same monotonic clock as time.monotonic_ns()."""
+    env = {**g.env, "PIMBLETON_SHOWN_CLOCK": "1"}
+    start = time.monotonic_ns()
+    p = subprocess.Popen([command], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    watchdog = threading.Timer(30, p.kill)  # a program that never shows ends, and so does its stderr
+    watchdog.start()
+    try:
+        for line in p.stderr:
+            if line.startswith("shown "):
+                return (int(line.split()[1]) - start) / 1e9
+        raise RuntimeError(f"{command} showed no window within 30 s")
+    finally:
+        watchdog.cancel()
+        p.kill()
+        p.wait()
+        p.stderr.close()
 
 
 def cpu_seconds(pid):
@@ -61,11 +80,15 @@ def main():
         first_window_seconds(g, MINIMAL)
         first_window_seconds(g, GAME)
         base, game = [], []
-        for _ in range(7):
+        for _ in range(LAUNCHES):
             base.append(first_window_seconds(g, MINIMAL))
             game.append(first_window_seconds(g, GAME))
         b, m = statistics.median(base), statistics.median(game)
-        rows.append(("launch to first window (s)", f"{m:.3f}", f"{b:.3f}", f"{m / b:.2f}"))
+        rows.append(("launch to first window (ms)", f"{m * 1000:.1f}", f"{b * 1000:.1f}", f"{m / b:.2f}"))
+        # How far the runs scatter, and the fastest of each, which a busy machine disturbs least.
+        rows.append(("  launch, middle half of the runs (ms)", spread_ms(game), spread_ms(base), "-"))
+        rows.append(("  launch, fastest run (ms)", f"{min(game) * 1000:.1f}", f"{min(base) * 1000:.1f}",
+                     f"{min(game) / min(base):.2f}"))
 
     with pimdriver.Game() as g:
         g.start_and_enter()

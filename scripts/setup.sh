@@ -1,37 +1,45 @@
 #!/usr/bin/env bash
-# Installs what building, playing and testing Pimbleton needs (Debian 12 packages), then
-# configures and builds into build/. Sourced by play.sh and test.sh.
+# What play.sh and test.sh share (sourced by both): the Debian 12 packages each needs, and
+# installing those that are missing.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-packages=(
+
+# Building and playing the game.
+game_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
     fonts-dejavu-core fonts-dejavu-extra
+    libqt6sql6-sqlite qt6-charts-dev
+)
+# Besides those, running the tests: an X server and a hand on it for the end-to-end tests,
+# screenshots, the desktop-file and AppStream validators, network namespaces for the chat,
+# and the Debian package's own checker.
+test_packages=(
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream iproute2 python3
+    lintian
     at-spi2-core python3-pyatspi dbus
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+# Installs those of the named packages that are missing, as root or through sudo.
+install_missing() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    if [ "$(id -u)" = 0 ]; then
-        sudo_cmd=()
-    elif command -v sudo >/dev/null 2>&1; then
-        sudo_cmd=(sudo)
-    else
-        echo "Pimbleton needs these Debian packages: ${missing[*]}" >&2
-        echo "Run this command as root (or install sudo), or install them yourself with apt-get." >&2
-        exit 1
+    local sudo_cmd=()
+    if [ "$(id -u)" != 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo_cmd=(sudo)
+        else
+            echo "Pimbleton needs these Debian packages: ${missing[*]}" >&2
+            echo "Run this command as root (or install sudo), or install them yourself with apt-get." >&2
+            exit 1
+        fi
     fi
-    export DEBIAN_FRONTEND=noninteractive
     "${sudo_cmd[@]}" apt-get update -qq
-    "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
-fi
-
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build"
+    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+}

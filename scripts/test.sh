@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Sets everything up and runs the whole test suite: the normal build's tests (end-to-end
-# included), then the library and its tests built with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Installs what building and testing needs, builds everything and runs the whole test suite:
+# the normal build's tests (end-to-end included), then the library and its tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+install_missing "${game_packages[@]}" "${test_packages[@]}"
 
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIMBLETON_TESTS=ON >/dev/null
+cmake --build "$root/build"
 cd "$root/build"
 ctest --output-on-failure -j2
 

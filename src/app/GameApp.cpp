@@ -5,27 +5,30 @@
 #include "core/frmSplash.h"
 #include "core/GameState.h"
 #include "core/Services.h"
+#include "diary/Diary.h"
+#include "diary/DiaryKeeper.h"
+#include "diary/DiaryWindows.h"
 #include "play/PlayWindows.h"
 #include "progress/ProgressWindows.h"
+#include "town/TownWindows.h"
 #include "ui/UiWindows.h"
 
 #include <QGuiApplication>
 #include <QTimer>
-
-// Until the town declares its registration.
-void registerTownWindows(WindowRegistry&, Services&);
-void registerBankHomeWindows(WindowRegistry&, Services&);
 
 void initPictures()
 {
     Q_INIT_RESOURCE(pictures);
 }
 
-GameApp::GameApp(Services& services, SocketMaker makeSocket) : s(services), makeSocket_(std::move(makeSocket))
+GameApp::GameApp(Services& services, SocketMaker makeSocket)
+    : s(services), makeSocket_(std::move(makeSocket)), diary_(std::make_unique<Diary>(Diary::defaultPath()))
 {
     initPictures();
     defineWindows();
     connect(&s.store(), &Store::writeFailed, this, &GameApp::tellSaveFailed);
+    // Told once the game's own handlers have finished: the diary never holds up the game.
+    connect(diary_.get(), &Diary::troubled, this, &GameApp::tellDiaryTrouble, Qt::QueuedConnection);
 
     // The run ends when no window of the game is left once the handler that closed the last
     // one has finished (a game over closes the main window before the game-over window opens).
@@ -39,6 +42,8 @@ GameApp::GameApp(Services& services, SocketMaker makeSocket) : s(services), make
     };
 }
 
+GameApp::~GameApp() = default;
+
 void GameApp::defineWindows()
 {
     WindowRegistry& w = s.windows();
@@ -46,6 +51,7 @@ void GameApp::defineWindows()
     w.define(Window::frmMain, [this] {
         auto* main = new frmMain(s);
         showWhatHappens(main->state());
+        keepDiary(main->state());
         // For looking at the game's windows while building it (the screenshot test uses it):
         // PIMBLETON_OPEN="frmBank,frmHome" opens those windows right after the main window's
         // start-up. Unset or empty, it changes nothing.
@@ -62,11 +68,11 @@ void GameApp::defineWindows()
         return main;
     });
     registerTownWindows(w, s);
-    registerBankHomeWindows(w, s);
     registerProgressWindows(w, s);
     registerChatWindows(w, s, makeSocket_);
     registerPlayWindows(w, s);
     registerUiWindows(w, s);
+    registerDiaryWindows(w, s, *diary_);
 }
 
 void GameApp::showWhatHappens(GameState& game)
@@ -84,6 +90,22 @@ void GameApp::showWhatHappens(GameState& game)
         w.closeAllBut({});
         w.open(Window::frmEnd);
     });
+}
+
+void GameApp::keepDiary(GameState& game)
+{
+    auto* keeper = new DiaryKeeper(*diary_, s, game);
+    connect(&game, &GameState::begun, keeper, &DiaryKeeper::begun);
+    connect(&game, &GameState::slept, keeper, &DiaryKeeper::slept);
+    connect(&game, &GameState::neglected, keeper, &DiaryKeeper::neglected);
+    connect(&game, &GameState::aboutToEnd, keeper, &DiaryKeeper::aboutToEnd);
+    connect(&game, &GameState::ended, keeper, &DiaryKeeper::ended);
+    connect(&game, &GameState::wasReset, keeper, &DiaryKeeper::wasReset);
+}
+
+void GameApp::tellDiaryTrouble(const QString& message)
+{
+    s.message(message, Dialogs::Exclamation);
 }
 
 void GameApp::tellSaveFailed(const QString& path)

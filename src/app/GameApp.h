@@ -6,6 +6,7 @@
 #include <memory>
 
 class DatagramSocket;
+class Diary;
 class GameState;
 class Services;
 
@@ -18,6 +19,7 @@ public:
     using SocketMaker = std::function<std::unique_ptr<DatagramSocket>()>;
     // makeSocket: the chat's sockets; without it the communication centre has no network.
     explicit GameApp(Services& services, SocketMaker makeSocket = {});
+    ~GameApp() override;
     // Opens the splash window.
     void start();
     // The end-of-run handler: no window of the game is left.
@@ -27,10 +29,14 @@ private:
     void defineWindows();
     // The windows that show what happens in a game.
     void showWhatHappens(GameState& game);
+    // Pimble's diary hears what happens in the game.
+    void keepDiary(GameState& game);
+    void tellDiaryTrouble(const QString& message);
     void tellSaveFailed(const QString& path);
 
     Services& s;
     SocketMaker makeSocket_;
+    std::unique_ptr<Diary> diary_;
 };
 
 // Makes the game's pictures available (they live in the library).

@@ -1,5 +1,6 @@
 #include "GameApp.h"
 #include "RealServices.h"
+#include "Version.h"
 
 #include "chat/DatagramSocket.h"
 #include "core/Controls.h"
@@ -9,8 +10,11 @@
 #include <QFont>
 #include <QIcon>
 #include <QSocketNotifier>
+#include <QWindow>
 
 #include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,15 +26,35 @@ void onSignal(int)
     const char c = 1;
     [[maybe_unused]] auto n = ::write(signalPipe[1], &c, 1);
 }
+
+// For the launch benchmark: the moment the first window (the splash) is on the screen goes
+// to stderr once, as "shown <CLOCK_MONOTONIC in ns>", then the filter removes itself.
+class FirstExposeClock : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
+            timespec now{};
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            std::fprintf(stderr, "shown %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stderr);
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+        return false;
+    }
+};
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("PIMBLETON_SHOWN_CLOCK"))
+        app.installEventFilter(new FirstExposeClock(&app));
     QApplication::setApplicationName(QStringLiteral("Pimbleton"));
     QApplication::setOrganizationName(QStringLiteral("Pimbleton"));
-    QApplication::setApplicationVersion(QStringLiteral("1.15"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.pimbleton.Pimbleton"));
+    QApplication::setApplicationVersion(Version::Number);
+    QApplication::setDesktopFileName(Version::AppId);
     QFont font = QApplication::font();
     // Tahoma where installed; else the sans-serif nearest to it in shape and width.
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),

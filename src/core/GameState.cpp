@@ -65,11 +65,11 @@ std::span<const GameState::TimerSpec> GameState::timerTable()
         {"Timer2", &GameState::Timer2, 4500, 2000, true, &GameState::hourTick},
         {"Timer1", &GameState::Timer1, 500, 500, true, &GameState::petTick},
         {"tmrFood", &GameState::tmrFood, 7000, 5000, true, &GameState::foodTick},
-        {"tmrFoodEX", &GameState::tmrFoodEX, 50000, 50000, false, &GameState::neglectTick},
+        {"tmrFoodEX", &GameState::tmrFoodEX, 50000, 50000, false, &GameState::hungerTick},
         {"tmrHappiness", &GameState::tmrHappiness, 100, 100, true, &GameState::happinessTick},
-        {"tmrUnhappy", &GameState::tmrUnhappy, 50000, 50000, false, &GameState::neglectTick},
+        {"tmrUnhappy", &GameState::tmrUnhappy, 50000, 50000, false, &GameState::unhappyTick},
         {"tmrClean", &GameState::tmrClean, 15000, 10000, true, &GameState::cleanTick},
-        {"tmrCleanEX", &GameState::tmrCleanEX, 50000, 50000, false, &GameState::neglectTick},
+        {"tmrCleanEX", &GameState::tmrCleanEX, 50000, 50000, false, &GameState::dirtTick},
         {"tmrRent", &GameState::tmrRent, 1000, 7000, true, &GameState::rentTick},
         {"tmrInterest", &GameState::tmrInterest, 39000, 25000, true, &GameState::interestTick},
         {"tmrRob", &GameState::tmrRob, 1000, 1000, true, &GameState::robArmTick},
@@ -96,6 +96,7 @@ void GameState::readMode()
 
 void GameState::loadFields()
 {
+    const bool newGame = s.store().keys(Section::Statistics).isEmpty();
     s.store().setSealed(Section::Statistics, false);
     lblTimePlay->setText(s.get(Key::Time, QStringLiteral("0")));
     Store& store = s.store();
@@ -113,8 +114,10 @@ void GameState::loadFields()
     lblTime->setText(s.get(Key::TimeLft, QStringLiteral("24")));
     lblRent2->setText(s.get(Key::Rent, QStringLiteral("240")));
     lblWeek->setText(s.get(Key::RentDays, QStringLiteral("7")));
-    if (!over_)
+    if (!over_) {
         RefreshJobAndStatus();
+        emit begun(newGame);
+    }
 }
 
 // Difficulty -------------------------------------------------------------------------------
@@ -236,8 +239,24 @@ void GameState::foodTick()
     }
 }
 
-void GameState::neglectTick()
+void GameState::hungerTick()
 {
+    neglect(Need::Food);
+}
+
+void GameState::unhappyTick()
+{
+    neglect(Need::Happiness);
+}
+
+void GameState::dirtTick()
+{
+    neglect(Need::Cleanliness);
+}
+
+void GameState::neglect(Need need)
+{
+    emit neglected(need);
     gameOver(Ending::Neglect);
 }
 
@@ -384,6 +403,7 @@ void GameState::sleep()
     lblTime->setText(QStringLiteral("24"));
     lblDays->setValue(lblDays->value() + 1);
     Timer2->setEnabled(true);
+    emit slept();
     CheckLoanLimit();
 }
 
@@ -440,12 +460,20 @@ void GameState::stop()
         s.setGame(nullptr);
 }
 
+void GameState::reset()
+{
+    emit aboutToEnd();
+    discardGame(s.store());
+    emit wasReset();
+}
+
 void GameState::gameOver(Ending how)
 {
     if (over_)
         return;
     over_ = true;
     stop();
+    emit aboutToEnd();
     // The ended game leaves the disk before the player hears of it: a crash or a kill from
     // here on cannot bring it back.
     discardGame(s.store());

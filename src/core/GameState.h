@@ -91,7 +91,11 @@ public:
     // The ways a game ends; eviction and seizure tell the player why first.
     enum class Ending { Neglect, Eviction, Seizure, NegativeCash };
     void gameOver(Ending how);
+    // The needs whose neglect ends a game.
+    enum class Need { Food, Happiness, Cleanliness };
     bool isOver() const { return over_; }
+    // The player resets the game: it leaves the disk at once, before the player is told.
+    void reset();
     // Stops every timer: the main window has closed.
     void stop();
 
@@ -115,6 +119,16 @@ signals:
     // Something the player should see now: a need's grace period has begun, or the rent
     // has fallen due.
     void attentionNeeded(const QString& reason);
+    // The game is loaded and running: a new one, or one stored earlier.
+    void begun(bool newGame);
+    // Pimble has slept through a night: a day more is counted.
+    void slept();
+    // A need's grace period has run out: the game ends at once (ended follows).
+    void neglected(GameState::Need need);
+    // The game is over: it is still in the store, which it leaves right after.
+    void aboutToEnd();
+    // The player has reset the game (it is already gone from the store).
+    void wasReset();
 
 private:
     struct TimerSpec {
@@ -140,7 +154,10 @@ private:
     void hourTick();
     void petTick();
     void foodTick();
-    void neglectTick();
+    void hungerTick();
+    void unhappyTick();
+    void dirtTick();
+    void neglect(Need need);
     void happinessTick();
     void cleanTick();
     void rentTick();

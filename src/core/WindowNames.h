@@ -24,6 +24,7 @@ inline constexpr QLatin1String frmRob{"frmRob"};
 inline constexpr QLatin1String frmFinish{"frmFinish"};
 inline constexpr QLatin1String frmEnd{"frmEnd"};
 inline constexpr QLatin1String frmReset{"frmReset"};
+inline constexpr QLatin1String frmDiary{"frmDiary"};
 // The chat, playtime, options and information.
 inline constexpr QLatin1String frmTalk{"frmTalk"};
 inline constexpr QLatin1String frmPlay{"frmPlay"};

@@ -116,6 +116,7 @@ void frmMain::buildMenus()
     entry(actions, "mnuPlay", QStringLiteral("&Play with Pimble"), open("frmPlay"));
     actions->addSeparator();
     entry(actions, "mnuStatistics", QStringLiteral("Pimble &Statistics"), open("frmStatistics"));
+    entry(actions, "mnuDiary", QStringLiteral("Pimble's &Diary..."), open("frmDiary"));
 
     QMenu* level = bar->addMenu(QStringLiteral("&Difficulty Level"));
     level->setObjectName(QStringLiteral("mnuDifficulty"));

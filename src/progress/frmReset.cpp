@@ -21,7 +21,10 @@ frmReset::frmReset(Services& services) : GameWindow(services, QStringLiteral(" R
     no->setFocus();
     connect(yes, &QPushButton::clicked, this, [this] {
         // The game is gone from the disk before the player is told so.
-        discardGame(s.store());
+        if (GameState* g = game())
+            g->reset();
+        else
+            discardGame(s.store());
         s.message(QStringLiteral("Pimble will now end...when you open Pimble again it will be reset."));
         s.ending().endNow();
     });

@@ -12,12 +12,11 @@ bool spendHour(Services& s, const QString& refusal)
     GameState* g = s.game();
     if (!g)
         return false;
-    const double hours = g->lblTime->value();
-    if (hours <= 0) {
+    if (g->lblTime->value() <= 0) {
         s.message(refusal);
         return false;
     }
-    g->lblTime->setValue(hours - 1);
+    g->spendHours(1);
     return s.game() != nullptr;
 }
 
@@ -58,7 +57,7 @@ void workShift(Services& s, const Job& job)
         return;
 
     GameState* g = s.game();
-    g->lblFunds->setValue(g->lblFunds->value() + job.wage);
+    g->earn(job.wage);
     if (!(g = s.game()))
         return;
 

@@ -1,7 +1,6 @@
 #include "Shop.h"
 
 #include "core/GameState.h"
-#include "core/NumberText.h"
 #include "core/Services.h"
 
 #include <array>
@@ -15,12 +14,8 @@ using E = ShopEffect;
 constexpr std::array computer{E{E::Add, Key::Score, 248}, E{E::Set, Key::Computer, 0, "Yes"}};
 constexpr std::array fridge{E{E::Add, Key::Score, 38}, E{E::Set, Key::Fridge, 0, "Yes"}};
 // Like every purchase that makes Pimble happier, the washing machine also ends his sulking.
-constexpr std::array washer{E{E::Set, Key::Washer, 0, "Yes"},
-                            E{E::Set, Key::Happiness, 0, "100"},
-                            E{E::StopSulking},
-                            E{E::CheerUp},
-                            E{E::Add, Key::Score, 67},
-                            E{E::ShowHappiness}};
+constexpr std::array washer{E{E::Set, Key::Washer, 0, "Yes"}, E{E::Set, Key::Happiness, 0, "100"}, E{E::CheerUp},
+                            E{E::Add, Key::Score, 67}, E{E::ShowHappiness}};
 
 const ShopItem electric[] = {
     {"Label2", "Computer", 1560, "Label4", "$3999", 2400, 840, 3999, computer,
@@ -47,9 +42,9 @@ const ShopItem cleaner[] = {
 // LOCAL STORE -----------------------------------------------------------------------------------
 
 constexpr std::array groceries{E{E::Groceries, Key::FOOD, 10}};
-constexpr std::array magazine{E{E::Add, Key::Happiness, 3}, E{E::StopSulking}, E{E::CheerUp}, E{E::ShowHappiness},
+constexpr std::array magazine{E{E::Add, Key::Happiness, 3}, E{E::CheerUp}, E{E::ShowHappiness},
                               E{E::Add, Key::Score, 9}};
-constexpr std::array lollies{E{E::Add, Key::Happiness, 1}, E{E::CheerUp}, E{E::StopSulking}, E{E::ShowHappiness},
+constexpr std::array lollies{E{E::Add, Key::Happiness, 1}, E{E::CheerUp}, E{E::ShowHappiness},
                              E{E::Add, Key::Score, 12}};
 
 const ShopItem store[] = {
@@ -63,9 +58,9 @@ const ShopItem store[] = {
 
 // LILYPILY CIRCUS -------------------------------------------------------------------------------
 
-constexpr std::array show{E{E::Add, Key::Happiness, 5}, E{E::CheerUp},    E{E::StopSulking}, E{E::ShowHappiness},
-                          E{E::Add, Key::Score, 10},    E{E::CircusVisit}};
-constexpr std::array fairyFloss{E{E::Add, Key::Happiness, 2}, E{E::CheerUp}, E{E::StopSulking}, E{E::ShowHappiness},
+constexpr std::array show{E{E::Add, Key::Happiness, 5}, E{E::CheerUp}, E{E::ShowHappiness}, E{E::Add, Key::Score, 10},
+                          E{E::CircusVisit}};
+constexpr std::array fairyFloss{E{E::Add, Key::Happiness, 2}, E{E::CheerUp}, E{E::ShowHappiness},
                                 E{E::Add, Key::Score, 3}};
 
 const ShopItem circus[] = {
@@ -98,10 +93,7 @@ void apply(Services& s, GameState& g, const ShopEffect& e)
         g.lblHappiness->setText(s.get(Key::Happiness, QStringLiteral("50")));
         break;
     case E::CheerUp:
-        g.lblStatus->setText(QStringLiteral("Good"));
-        break;
-    case E::StopSulking:
-        g.tmrUnhappy->setEnabled(false);
+        g.cheerUp();
         break;
     case E::CircusVisit:
         // The show carries the completion on from the circus job's 89.
@@ -130,8 +122,7 @@ void buy(Services& s, const ShopItem& item)
 {
     if (!s.game())
         return;
-    const double funds = s.game()->lblFunds->value();
-    if (funds < item.price) {
+    if (s.game()->lblFunds->value() < item.price) {
         s.message(item.poorMessage ? QLatin1String(item.poorMessage)
                                    : QStringLiteral("You do not have enough money to purchase that."));
         return;
@@ -143,7 +134,7 @@ void buy(Services& s, const ShopItem& item)
     // Whether the food keeps is decided before it is paid and put away.
     const bool perishes = item.perishedMessage && !hasFridge(s);
 
-    s.game()->lblFunds->setText(numberText(funds - item.price));
+    s.game()->pay(item.price);
     for (const ShopEffect& e : item.effects) {
         GameState* g = s.game();
         if (!g)

@@ -17,8 +17,7 @@ struct ShopEffect {
         Set,           // key is set to text
         Groceries,     // "FOOD" grows by amount with a fridge, by 1 without; shown in lblFood
         ShowHappiness, // lblHappiness shows the stored "Happiness"
-        CheerUp,       // lblStatus says "Good"
-        StopSulking,   // the main window's tmrUnhappy stops
+        CheerUp,       // Pimble cheers up: lblStatus says "Good" and his sulking (tmrUnhappy) stops
         CircusVisit,   // a "Complete" of 89 becomes 94
     };
     Kind kind;

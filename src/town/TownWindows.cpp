@@ -1,17 +1,24 @@
+#include "TownWindows.h"
+
+#include "frmBank.h"
 #include "frmCircus.h"
+#include "frmCleaner.h"
+#include "frmElectric.h"
+#include "frmFactory.h"
+#include "frmHome.h"
+#include "frmStore.h"
 #include "frmWork.h"
-#include "Workplace.h"
 
 #include "core/WindowRegistry.h"
 
-class Services;
-
-void registerTownWindows(WindowRegistry& w, Services& s)
+void registerTownWindows(WindowRegistry& windows, Services& services)
 {
-    w.define(Window::frmWork, [&s] { return new frmWork(s); });
-    w.define(Window::frmCleaner, [&s] { return new frmCleaner(s); });
-    w.define(Window::frmStore, [&s] { return new frmStore(s); });
-    w.define(Window::frmFactory, [&s] { return new frmFactory(s); });
-    w.define(Window::frmElectric, [&s] { return new frmElectric(s); });
-    w.define(Window::frmCircus, [&s] { return new frmCircus(s); });
+    windows.define(Window::frmWork, [&services] { return new frmWork(services); });
+    windows.define(Window::frmCleaner, [&services] { return new frmCleaner(services); });
+    windows.define(Window::frmStore, [&services] { return new frmStore(services); });
+    windows.define(Window::frmFactory, [&services] { return new frmFactory(services); });
+    windows.define(Window::frmElectric, [&services] { return new frmElectric(services); });
+    windows.define(Window::frmCircus, [&services] { return new frmCircus(services); });
+    windows.define(Window::frmBank, [&services] { return new frmBank(services); });
+    windows.define(Window::frmHome, [&services] { return new frmHome(services); });
 }

@@ -3,17 +3,19 @@
 #include "core/GameWindow.h"
 #include "core/JobLadder.h"
 
-class ClickLabel;
+#include <QLatin1String>
+
 class QLabel;
 class QPushButton;
 
 // The frame shared by the employers' windows in town (all but the bank): the picture, the
-// greeting, the shop's items where it has any, and the three buttons along the bottom.
+// greeting, the shop's items where it has any, and the three buttons along the bottom. Its
+// "&Return..." goes back to the Town Centre.
 class Workplace : public GameWindow {
     Q_OBJECT
 public:
     struct Look {
-        const char* windowName;
+        QLatin1String windowName; // the shop's items are this window's
         const char* jobCode;
         const char* caption;
         const char* greeting;
@@ -34,29 +36,4 @@ protected:
     QPushButton* Command3; // "&Interview..."
     QPushButton* cmdWork;  // "&Work"
     QPushButton* Command2; // "&Return..."
-};
-
-// The five windows: each is the frame with its own look and shop.
-class frmCleaner : public Workplace {
-    Q_OBJECT
-public:
-    explicit frmCleaner(Services& services);
-};
-
-class frmStore : public Workplace {
-    Q_OBJECT
-public:
-    explicit frmStore(Services& services);
-};
-
-class frmFactory : public Workplace {
-    Q_OBJECT
-public:
-    explicit frmFactory(Services& services);
-};
-
-class frmElectric : public Workplace {
-    Q_OBJECT
-public:
-    explicit frmElectric(Services& services);
 };

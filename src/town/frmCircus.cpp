@@ -1,36 +1,14 @@
 #include "frmCircus.h"
 
+#include "CircusLight.h"
+
 #include "core/GameTimer.h"
 #include "core/Twips.h"
 
-#include <QPainter>
-
 #include <cmath>
 
-CircusLight::CircusLight(const QColor& fill, QWidget* parent) : QWidget(parent), fill_(fill)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void CircusLight::setFill(const QColor& fill)
-{
-    if (fill == fill_)
-        return;
-    fill_ = fill;
-    update();
-}
-
-void CircusLight::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(fill_);
-    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-}
-
 frmCircus::frmCircus(Services& services)
-    : Workplace(services, {"frmCircus", "CIRCUS", " Welcome to LILYPILY CIRCUS",
+    : Workplace(services, {Window::frmCircus, "CIRCUS", " Welcome to LILYPILY CIRCUS",
                            "Welcome to LILYPILY CIRCUS! We have shows all day everyday! Why not buy a "
                            "ticket?",
                            "circus-tent", "Circus tent"})

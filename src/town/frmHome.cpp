@@ -1,12 +1,9 @@
 #include "frmHome.h"
 
 #include "core/Controls.h"
-#include "core/GameState.h"
 #include "core/GameTimer.h"
-#include "core/NumberText.h"
 #include "core/Twips.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,23 +11,16 @@
 namespace {
 constexpr int ClientWidth = 5055;
 constexpr int ClientHeight = 4455;
-
 } // namespace
 
 frmHome::frmHome(Services& services)
-    : GameWindow(services, QStringLiteral(" Welcome HOME Pimble"), ClientWidth, ClientHeight)
+    : GameWindow(services, QStringLiteral(" Welcome HOME Pimble"), ClientWidth, ClientHeight), home_(services)
 {
-    auto* picture = new Picture(QStringLiteral("home"), this);
-    picture->setObjectName(QStringLiteral("Image5"));
-    picture->setAccessibleName(QStringLiteral("Pimble's home"));
-    picture->setGeometry(twipsRect(120, 120, 600, 600));
-
-    auto* greeting = textLabel(this,
-                               QStringLiteral("Welcome to Pimble's Home. Please keep it clean and tidy...and pay "
-                                              "the rent each week!"),
-                               false, "Label1");
-    greeting->setWordWrap(true);
-    greeting->setGeometry(twipsRect(840, 120, ClientWidth - 960, 600));
+    placedPicture(this, "Image5", QStringLiteral("home"), 120, 120, 600, QStringLiteral("Pimble's home"));
+    placedText(this, "Label1",
+               QStringLiteral("Welcome to Pimble's Home. Please keep it clean and tidy...and pay the rent each week!"),
+               840, 120, ClientWidth - 960, 600)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QHBoxLayout* rent = labelRow(this, 120, 840, ClientWidth - 240, 300, 60);
     rent->setSpacing(0);
@@ -38,19 +28,13 @@ frmHome::frmHome(Services& services)
     rent->addWidget(Label11 = textLabel(this, QStringLiteral("240"), false, "Label11"));
     rent->addStretch();
 
-    auto* notice = textLabel(this,
-                             QStringLiteral("Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you "
-                                            "do not pay, interest will accumulate and we will be forced to take "
-                                            "your belongings."),
-                             false, "Label12");
-    notice->setWordWrap(true);
-    notice->setGeometry(twipsRect(120, 1170, ClientWidth - 240, 840));
+    placedText(this, "Label12",
+               QStringLiteral("Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, "
+                              "interest will accumulate and we will be forced to take your belongings."),
+               120, 1170, ClientWidth - 240, 840)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    auto* separator = new QFrame(this);
-    separator->setObjectName(QStringLiteral("Line1"));
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    separator->setGeometry(twipsRect(120, 2100, ClientWidth - 240, 30));
+    rule(this, 120, 2100, ClientWidth - 240, "Line1");
 
     QHBoxLayout* stock = labelRow(this, 120, 2280, ClientWidth - 240, 300, 60);
     stock->addWidget(textLabel(this, QStringLiteral("Cleaning Solution"), false, "Label7"));
@@ -68,31 +52,23 @@ frmHome::frmHome(Services& services)
     cleanliness->addLayout(percent);
     cleanliness->addStretch();
 
-    auto* sponge = new Picture(QStringLiteral("sponge"), this);
-    sponge->setAccessibleName(QStringLiteral("Cleaning solution"));
-    sponge->setGeometry(twipsRect(120, 3105, 360, 360));
-    Label5 = linkLabel(this, "Label5", QStringLiteral("CLEAN"),
-                       QStringLiteral("Clean the home with a bottle of solution (2 hours)"));
+    placedPicture(this, nullptr, QStringLiteral("sponge"), 120, 3105, 360, QStringLiteral("Cleaning solution"));
+    ClickLabel* Label5 = linkLabel(this, "Label5", QStringLiteral("CLEAN"),
+                                   QStringLiteral("Clean the home with a bottle of solution (2 hours)"));
     place(Label5, 600, 3150);
-    auto* broom = new Picture(QStringLiteral("broom"), this);
-    broom->setAccessibleName(QStringLiteral("Cleaning service"));
-    broom->setGeometry(twipsRect(1920, 3105, 360, 360));
-    Label6 = linkLabel(this, "Label6", QStringLiteral("USE CLEANING SERVICE"),
-                       QStringLiteral("Have the cleaning service you ordered clean the home"));
+    placedPicture(this, nullptr, QStringLiteral("broom"), 1920, 3105, 360, QStringLiteral("Cleaning service"));
+    ClickLabel* Label6 = linkLabel(this, "Label6", QStringLiteral("USE CLEANING SERVICE"),
+                                   QStringLiteral("Have the cleaning service you ordered clean the home"));
     place(Label6, 2400, 3150);
 
-    Command3 = new QPushButton(QStringLiteral("R&elax"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
+    QPushButton* Command3 = placedButton(this, "Command3", QStringLiteral("R&elax"), 120, 3960, 1335, 375);
     Command3->setToolTip(QStringLiteral("Put the feet up for 2 hours"));
-    place(Command3, 120, 3960, 1335, 375);
-    Command2 = new QPushButton(QStringLiteral("&Return..."), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    place(Command2, ClientWidth - 1455, 3960, 1335, 375);
+    QPushButton* Command2 = returnButton(this, "Command2", ClientWidth - 1455, 3960, 1335, 375);
 
-    connect(Label5, &ClickLabel::clicked, this, &frmHome::clean);
-    connect(Label6, &ClickLabel::clicked, this, &frmHome::useCleaningService);
-    connect(Command3, &QPushButton::clicked, this, &frmHome::relax);
-    connect(Command2, &QPushButton::clicked, this, &frmHome::backToMain);
+    connect(Label5, &ClickLabel::clicked, this, [this] { tell(home_.clean()); });
+    connect(Label6, &ClickLabel::clicked, this, [this] { tell(home_.useCleaningService()); });
+    connect(Command3, &QPushButton::clicked, this, [this] { tell(home_.relax()); });
+    connect(Command2, &QPushButton::clicked, this, &frmHome::goBack);
 
     // The three values follow the store within half a second.
     Timer1 = new GameTimer(s.scheduler(), QStringLiteral("Timer1"), 500, true, this);
@@ -106,81 +82,20 @@ void frmHome::load()
 
 void frmHome::refresh()
 {
-    Label8->setText(s.get(Key::Solution, QStringLiteral("0")));
-    Label3->setText(s.get(Key::Cleanliness, QStringLiteral("100")));
-    Label11->setText(s.get(Key::Rent, QStringLiteral("240")));
+    home_.look();
+    showValues();
 }
 
-void frmHome::clean()
+void frmHome::showValues()
 {
-    GameState* g = game();
-    if (!g)
-        return;
-    const double hours = g->lblTime->value();
-    if (hours < 2) {
-        s.message(QStringLiteral("You don't have time left to clean!"));
-        return;
-    }
-    // The stock and the cleanliness are the ones shown, as of the last refresh.
-    const double bottles = toNumber(Label8->text());
-    if (bottles <= 0) {
-        s.message(QStringLiteral("You have no cleaning solution, please visit EZI CLEANING SERVICE and buy some."));
-        return;
-    }
-    Label8->setText(numberText(bottles - 1));
-    const double cleaner = toNumber(Label3->text()) + 25;
-    Label3->setText(cleaner > 100 ? QStringLiteral("100") : numberText(cleaner));
-    g->tmrCleanEX->setEnabled(false);
-    g->tmrClean->setEnabled(true);
-    g->lblTime->setValue(hours - 2);
-    s.put(Key::Solution, Label8->text());
-    s.put(Key::Cleanliness, Label3->text());
-    s.message(QStringLiteral("Wow! What a difference a little cleaning solution does!"));
+    Label8->setText(home_.solution());
+    Label3->setText(home_.cleanliness());
+    Label11->setText(home_.rent());
 }
 
-void frmHome::useCleaningService()
+void frmHome::tell(const QString& said)
 {
-    GameState* g = game();
-    if (!g)
-        return;
-    if (s.get(Key::HomeServ, QStringLiteral("0")) == QLatin1String("0")) {
-        s.message(QStringLiteral("You haven't ordered the cleaning service, please visit EZI CLEANING SERVICE."));
-        return;
-    }
-    g->tmrCleanEX->setEnabled(false);
-    g->tmrClean->setEnabled(true);
-    Label3->setText(QStringLiteral("100"));
-    s.add(Key::HomeServ, -1);
-    s.put(Key::Cleanliness, Label3->text());
-    s.message(QStringLiteral("Wow! They did a fantastic job!"));
-}
-
-void frmHome::relax()
-{
-    GameState* g = game();
-    if (!g)
-        return;
-    const double hours = g->lblTime->value();
-    if (hours < 2) {
-        s.message(QStringLiteral("You don't have time to relax!"));
-        return;
-    }
-    g->lblTime->setValue(hours - 2);
-    g->tmrUnhappy->setEnabled(false);
-    // No upper limit here: the main window keeps happiness within 0 to 100 when it is shown.
-    s.add(Key::Happiness, 5);
-    g->lblStatus->setText(QStringLiteral("Good"));
-    g->lblHappiness->setText(s.get(Key::Happiness, QStringLiteral("0")));
-    if (s.number(Key::Complete, QStringLiteral("0")) == 94)
-        s.put(Key::Complete, QStringLiteral("98"));
-    s.message(QStringLiteral("Ahhhh....that's much better"));
-}
-
-void frmHome::backToMain()
-{
-    // Once the game is over there is no main window to go back to.
-    if (game())
-        returnTo(Window::frmMain);
-    else
-        close();
+    showValues();
+    if (!said.isEmpty())
+        s.message(said);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "Home.h"
+
 #include "core/GameWindow.h"
 
-class ClickLabel;
 class GameTimer;
 class QLabel;
-class QPushButton;
 
-// Pimble's home: the cleanliness, the cleaning solution in stock and the weekly rent, and
-// three things to do there: clean with a bottle of solution, call the cleaning service, relax.
+// Pimble's home window: the cleanliness, the cleaning solution in stock and the weekly rent,
+// and the home's three actions. The rules are the Home's; the window forwards the clicks,
+// shows the home's values and tells what the home says.
 class frmHome : public GameWindow {
     Q_OBJECT
 public:
@@ -17,18 +18,15 @@ public:
     void load() override;
 
 private:
+    // A fresh look at the home, shown.
     void refresh();
-    void clean();
-    void useCleaningService();
-    void relax();
-    void backToMain();
+    void showValues();
+    // The values as the action left them, then what it says.
+    void tell(const QString& said);
 
+    Home home_;
     QLabel* Label11; // weekly rent
-    QLabel* Label8;  // bottles in stock; CLEAN reads the stock from here
-    QLabel* Label3;  // cleanliness; CLEAN reads and raises it here
-    ClickLabel* Label5;
-    ClickLabel* Label6;
-    QPushButton* Command3;
-    QPushButton* Command2;
+    QLabel* Label8;  // bottles in stock
+    QLabel* Label3;  // cleanliness
     GameTimer* Timer1;
 };

@@ -18,6 +18,8 @@ namespace {
 constexpr int ClientWidth = 5295;
 constexpr int ClientHeight = 5775;
 const QColor LakeBlue(62, 139, 244);
+// The places' pictures are the town's icons, all of one size.
+constexpr int IconSize = 480;
 
 // The sky over the town: a light blue with soft white clouds, always the same.
 QPixmap cloudTexture()
@@ -72,27 +74,28 @@ QFrame* frame(QWidget* parent, int offset, const QColor& colour)
     return f;
 }
 
-Picture* picture(QWidget* parent, const char* name, const char* file, const char* what, int left, int top,
-                 int width = 480, int height = 480)
-{
-    auto* p = new Picture(QLatin1String(file), parent);
-    p->setObjectName(QLatin1String(name));
-    p->setAccessibleName(QLatin1String(what));
-    place(p, left, top, width, height);
-    return p;
-}
-
+// The name of a place on the map: bold capitals, a little smaller than the town's type, as
+// wide as the name.
 QLabel* placeName(QWidget* parent, const char* name, const char* text, int left, int top)
 {
-    auto* l = new QLabel(QLatin1String(text), parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = textLabel(parent, QLatin1String(text), true, name);
     QFont f = l->font();
-    f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 0.85);
     l->setFont(f);
     place(l, left, top);
     return l;
+}
+
+// A transparent click area over a place of the map, named for screen readers after the place.
+ClickLabel* hotspot(QWidget* parent, const char* name, const char* what, int left, int top, int width, int height)
+{
+    auto* spot = new ClickLabel(QString(), parent);
+    spot->setObjectName(QLatin1String(name));
+    spot->setAccessibleName(QLatin1String(what));
+    spot->setToolTip(QLatin1String(what));
+    spot->setFocusPolicy(Qt::TabFocus);
+    place(spot, left, top, width, height);
+    return spot;
 }
 
 } // namespace
@@ -105,11 +108,14 @@ frmWork::frmWork(Services& services)
     // Built from the back to the front, so that the hotspots lie over what they stand for.
     frame(this, 10, QColor(255, 255, 255));
 
-    picture(this, "Image8", "circus-face", "Circus face", 360, 4200);
-    picture(this, "Image7", "banknote", "Banknote", 2640, 4920);
-    Picture* Image6 = picture(this, "Image6", "factory", "Factory building", 3000, 240);
-    Picture* Image5 = picture(this, "Image5", "house", "House", 4560, 1680);
-    Picture* Image4 = picture(this, "Image4", "red-building", "Red building", 240, 2280);
+    placedPicture(this, "Image8", QStringLiteral("circus-face"), 360, 4200, IconSize, QStringLiteral("Circus face"));
+    placedPicture(this, "Image7", QStringLiteral("banknote"), 2640, 4920, IconSize, QStringLiteral("Banknote"));
+    Picture* Image6 = placedPicture(this, "Image6", QStringLiteral("factory"), 3000, 240, IconSize,
+                                    QStringLiteral("Factory building"));
+    Picture* Image5 =
+        placedPicture(this, "Image5", QStringLiteral("house"), 4560, 1680, IconSize, QStringLiteral("House"));
+    Picture* Image4 = placedPicture(this, "Image4", QStringLiteral("red-building"), 240, 2280, IconSize,
+                                    QStringLiteral("Red building"));
 
     placeName(this, "Label1", "STORE", 810, 1080);
     placeName(this, "Label7", "FACTORY", 2880, 720);
@@ -122,64 +128,59 @@ frmWork::frmWork(Services& services)
     placeName(this, "Label5", "CIRCUS", 300, 4680);
     placeName(this, "Label4", "BANK", 2640, 5400);
 
-    picture(this, "Image10", "store", "Grocery bag", 840, 600);
-    picture(this, "Image9", "computer", "Computer", 4440, 3720);
+    placedPicture(this, "Image10", QStringLiteral("store"), 840, 600, IconSize, QStringLiteral("Grocery bag"));
+    placedPicture(this, "Image9", QStringLiteral("computer"), 4440, 3720, IconSize, QStringLiteral("Computer"));
 
     auto* lake1 = new Oval(this);
     place(lake1, 1920, 2040, 1695, 735);
     auto* lake2 = new Oval(this);
     place(lake2, 1680, 2640, 1695, 735);
 
-    Picture* trees[] = {
-        picture(this, "Image1", "tree", "Tree", 1680, 2520, 300, 255),
-        picture(this, "Image2", "tree", "Tree", 3360, 1920, 300, 255),
-        picture(this, "Image3", "tree", "Tree", 3360, 2760, 300, 255),
-    };
+    // The trees are smaller than the places, and not square.
+    const struct {
+        const char* name;
+        int left, top;
+    } treeSpots[] = {{"Image1", 1680, 2520}, {"Image2", 3360, 1920}, {"Image3", 3360, 2760}};
+    Picture* trees[3];
+    for (int i = 0; i < 3; ++i) {
+        trees[i] = new Picture(QStringLiteral("tree"), this);
+        trees[i]->setObjectName(QLatin1String(treeSpots[i].name));
+        trees[i]->setAccessibleName(QStringLiteral("Tree"));
+        place(trees[i], treeSpots[i].left, treeSpots[i].top, 300, 255);
+    }
     placeName(this, "Label8", "LAKE", 2400, 2640)->setStyleSheet(QStringLiteral("color: white;"));
 
     const struct {
         const char* name;
         const char* place;
-        const char* window;
+        QLatin1String window;
         int left, top, width, height;
-    } hotspots[] = {
-        {"Label9", "STORE", "frmStore", 720, 480, 735, 855},
-        {"Label10", "FACTORY", "frmFactory", 2880, 120, 855, 855},
-        {"Label11", "HOME", "frmHome", 4440, 1560, 735, 855},
-        {"Label12", "CLEANER", "frmCleaner", 120, 2160, 735, 855},
-        {"Label13", "DISCOUNT ELECTRIC", "frmElectric", 4200, 3720, 975, 855},
-        {"Label14", "CIRCUS", "frmCircus", 240, 4080, 735, 855},
-        {"Label15", "BANK", "frmBank", 2520, 4800, 735, 855},
+    } places[] = {
+        {"Label9", "STORE", Window::frmStore, 720, 480, 735, 855},
+        {"Label10", "FACTORY", Window::frmFactory, 2880, 120, 855, 855},
+        {"Label11", "HOME", Window::frmHome, 4440, 1560, 735, 855},
+        {"Label12", "CLEANER", Window::frmCleaner, 120, 2160, 735, 855},
+        {"Label13", "DISCOUNT ELECTRIC", Window::frmElectric, 4200, 3720, 975, 855},
+        {"Label14", "CIRCUS", Window::frmCircus, 240, 4080, 735, 855},
+        {"Label15", "BANK", Window::frmBank, 2520, 4800, 735, 855},
     };
-    for (const auto& h : hotspots) {
-        auto* spot = new ClickLabel(QString(), this);
-        spot->setObjectName(QLatin1String(h.name));
-        spot->setAccessibleName(QLatin1String(h.place));
-        spot->setToolTip(QLatin1String(h.place));
-        spot->setFocusPolicy(Qt::TabFocus);
-        place(spot, h.left, h.top, h.width, h.height);
-        const QString window = QLatin1String(h.window);
+    for (const auto& h : places) {
+        ClickLabel* spot = hotspot(this, h.name, h.place, h.left, h.top, h.width, h.height);
+        const QString window = h.window;
         connect(spot, &ClickLabel::clicked, this, [this, window] { visit(window); });
     }
-    auto* Label16 = new QLabel(QStringLiteral("Please choose a place to visit."), this);
-    Label16->setObjectName(QStringLiteral("Label16"));
+    QLabel* Label16 = textLabel(this, QStringLiteral("Please choose a place to visit."), false, "Label16");
     place(Label16, 1440, 3600, 2175, 195);
     fitText(Label16);
 
     frame(this, 0, QColor(40, 90, 160));
 
-    Label17 = new ClickLabel(QString(), this);
-    Label17->setObjectName(QStringLiteral("Label17"));
-    Label17->setAccessibleName(QStringLiteral("LAKE"));
-    Label17->setToolTip(QStringLiteral("LAKE"));
-    Label17->setFocusPolicy(Qt::TabFocus);
-    place(Label17, 1440, 1920, 2295, 1455);
+    Label17 = hotspot(this, "Label17", "LAKE", 1440, 1920, 2295, 1455);
     connect(Label17, &ClickLabel::clicked, this,
             [this] { s.message(QStringLiteral("The lake is not available to the public at the moment.")); });
 
-    Command1 = new QPushButton(QStringLiteral("&Return.."), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    place(Command1, 4080, 5280, 1095, 375);
+    // Home to the main window; the town's own button has two dots, not three.
+    Command1 = placedButton(this, "Command1", QStringLiteral("&Return.."), 4080, 5280, 1095, 375);
     connect(Command1, &QPushButton::clicked, this, &frmWork::goBack);
 
     // The trees and the pictures of the cleaner, the home and the factory cost an hour.
@@ -205,19 +206,9 @@ void frmWork::spendHour()
     GameState* g = game();
     if (!g)
         return;
-    const double hours = g->lblTime->value();
-    if (hours <= 1) {
+    if (g->lblTime->value() <= 1) {
         s.message(QStringLiteral("No time left to go for a new job!"), Dialogs::None);
         return;
     }
-    g->lblTime->setValue(hours - 1);
-}
-
-void frmWork::goBack()
-{
-    // After a game over there is no main window to go back to; the ending window is open.
-    if (game())
-        returnTo(Window::frmMain);
-    else
-        close();
+    g->spendHours(1);
 }

@@ -21,7 +21,6 @@ protected:
 private:
     void visit(const QString& windowName);
     void spendHour();
-    void goBack();
 
     QPixmap sky_;
     QPushButton* Command1;

@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "Makers.h"
+#include "Version.h"
 
 #include "core/Controls.h"
 #include "core/TitlePicture.h"
@@ -18,7 +19,7 @@ constexpr int ClientHeight = 6015;
 frmAbout::frmAbout(Services& services)
     : GameWindow(services, QStringLiteral(" About Pimbleton"), ClientWidth, ClientHeight)
 {
-    placedText(this, "Label1", QStringLiteral("Version 1.15"), 240, 2040, 2775, 300, true, 1.2);
+    placedText(this, "Label1", QStringLiteral("Version ") + Version::Number, 240, 2040, 2775, 300, true, 1.2);
     placedText(this, "Label2", QStringLiteral("Please have the TAHOMA font installed while using Pimbleton"), 240, 2400,
                5655, 255);
     placedText(this, "Label3", QStringLiteral("Made with care by the Pimbleton developers"), 240, 2760, 5655, 255);

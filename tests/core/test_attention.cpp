@@ -20,10 +20,10 @@ private slots:
     {
         QFETCH(bool, elsewhere);
         GameFixture f;
-        f.set(QStringLiteral("FOOD"), QStringLiteral("5"));
+        f.set(Key::FOOD, QStringLiteral("5"));
         frmMain* main = f.startGame();
         QSignalSpy asked(main, &frmMain::attentionAsked);
-        QWidget* other = f.open(QStringLiteral("frmRob"));
+        QWidget* other = f.open(Window::frmRob);
         QApplication::setActiveWindow(elsewhere ? other : main);
         f.advance(181000);
         QCOMPARE(asked.count(), 0);
@@ -34,16 +34,16 @@ private slots:
             QCOMPARE(asked.first().first().toString(), QStringLiteral("Pimble is hungry!"));
         // The timings are untouched.
         f.advance(49999);
-        QVERIFY(f.isOpen("frmMain"));
+        QVERIFY(f.isOpen(Window::frmMain));
     }
 
     void asksWhenTheRentFallsDue()
     {
         GameFixture f;
-        f.set(QStringLiteral("RentDays"), QStringLiteral("1"));
+        f.set(Key::RentDays, QStringLiteral("1"));
         frmMain* main = f.startGame();
         QSignalSpy asked(main, &frmMain::attentionAsked);
-        QApplication::setActiveWindow(f.open(QStringLiteral("frmRob")));
+        QApplication::setActiveWindow(f.open(Window::frmRob));
         f.game().lblTime->setText(QStringLiteral("0"));
         f.game().sleep();
         QCOMPARE(asked.count(), 1);

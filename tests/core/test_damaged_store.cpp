@@ -20,25 +20,36 @@ namespace {
 // How the settings file is laid on the disk.
 enum class Lay { File, ReadOnlyFile, UnreadableFile, ReadOnlyFolder, StoreIsFolder, FolderIsFile };
 
-const char* const numericStatistics[] = {"Time", "TimeLft", "Days", "RentDays", "Funds", "FOOD", "Happiness",
-                                         "Rating", "Score", "Complete", "Cleanliness", "Solution", "HomeServ",
-                                         "Rent", "RentAmt", "BankAmt", "Loans", "LoanPayment", "InterestRte",
-                                         "WrkTme", "Interview"};
-const char* const textStatistics[] = {"Washer", "Fridge", "Computer", "Job"};
+const QLatin1String numericStatistics[] = {
+    Key::Time,     Key::TimeLft,  Key::Days,    Key::RentDays,    Key::Funds,       Key::FOOD,   Key::Happiness,
+    Key::Rating,   Key::Score,    Key::Complete, Key::Cleanliness, Key::Solution,   Key::HomeServ, Key::Rent,
+    Key::RentAmt,  Key::BankAmt,  Key::Loans,   Key::LoanPayment, Key::InterestRte, Key::WrkTme, Key::Interview};
+const QLatin1String textStatistics[] = {Key::Washer, Key::Fridge, Key::Computer, Key::Job};
+
+// A line of the settings file: a section's heading, or a key and its value.
+QByteArray heading(QLatin1String section)
+{
+    return '[' + QByteArray(section.data(), section.size()) + "]\n";
+}
+QByteArray line(QLatin1String key, const QByteArray& value)
+{
+    return QByteArray(key.data(), key.size()) + '=' + value + '\n';
+}
 
 // A store holding the same value in every key the game knows: the numbers, or every key but
 // the free text of the title.
 QByteArray everyKey(const QByteArray& value, bool textsToo = false)
 {
-    QByteArray out = "[Startup]\nRunValue=" + value + "\nLeft=" + value + "\nTop=" + value + "\n";
+    QByteArray out = heading(Section::Startup) + line(Key::RunValue, value) + line(Key::Left, value) +
+                     line(Key::Top, value);
     if (textsToo)
-        out += "Mode=" + value + "\n";
-    out += "[Statistics]\n";
-    for (const char* key : numericStatistics)
-        out += QByteArray(key) + '=' + value + '\n';
+        out += line(Key::Mode, value);
+    out += heading(Section::Statistics);
+    for (const QLatin1String key : numericStatistics)
+        out += line(key, value);
     if (textsToo)
-        for (const char* key : textStatistics)
-            out += QByteArray(key) + '=' + value + '\n';
+        for (const QLatin1String key : textStatistics)
+            out += line(key, value);
     return out;
 }
 
@@ -140,46 +151,48 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("how");
-        // The window the start leaves open: "frmMain", or "frmEnd" when the stored values end the game.
+        // The window the start leaves open: the main window, or the game-over window when the
+        // stored values end the game.
         QTest::addColumn<QString>("opens");
         // The game cannot write its file, whoever runs it.
         QTest::addColumn<bool>("cannotSave");
 
         const bool root = geteuid() == 0; // the owner of everything writes even read-only files
         const int file = int(Lay::File);
-        QTest::newRow("healthy") << healthy << file << "frmMain" << false;
-        QTest::newRow("empty") << QByteArray() << file << "frmMain" << false;
-        QTest::newRow("random bytes") << randomBytes(4096, 7) << file << "frmMain" << false;
-        QTest::newRow("random bytes in a section") << "[Statistics]\n" + randomBytes(4096, 11) << file << "frmMain" << false;
-        QTest::newRow("truncated in a section name") << healthy.left(healthy.indexOf("[Statistics]") + 5) << file << "frmMain" << false;
-        QTest::newRow("truncated in a key") << healthy.left(healthy.indexOf("Funds") + 3) << file << "frmMain" << false;
-        QTest::newRow("truncated in a value") << healthy.left(healthy.indexOf("Funds=") + 7) << file << "frmMain" << false;
-        QTest::newRow("words") << everyKey("abc", true) << file << "frmMain" << false;
-        QTest::newRow("empty values") << everyKey("", true) << file << "frmMain" << false;
-        QTest::newRow("1e308") << everyKey("1e308") << file << "frmMain" << false;
-        QTest::newRow("-1e308") << everyKey("-1e308") << file << "frmMain" << false;
-        QTest::newRow("nan") << everyKey("nan", true) << file << "frmMain" << false;
-        QTest::newRow("inf") << everyKey("inf", true) << file << "frmMain" << false;
-        QTest::newRow("-Infinity") << everyKey("-Infinity", true) << file << "frmMain" << false;
-        QTest::newRow("1e400") << everyKey("1e400") << file << "frmMain" << false;
-        QTest::newRow("300 digits") << everyKey(QByteArray(300, '9')) << file << "frmMain" << false;
-        QTest::newRow("a thousand digits") << everyKey(QByteArray(1000, '9')) << file << "frmMain" << false;
-        QTest::newRow("15 digits") << everyKey("999999999999999") << file << "frmMain" << false;
-        QTest::newRow("20 digits") << everyKey("12345678901234567890") << file << "frmMain" << false;
-        QTest::newRow("tiny fraction") << everyKey("0." + QByteArray(300, '0') + "1") << file << "frmMain" << false;
-        QTest::newRow("1e-300") << everyKey("1e-300") << file << "frmMain" << false;
-        QTest::newRow("minus one everywhere ends the game") << everyKey("-1") << file << "frmEnd" << false;
-        QTest::newRow("negative days") << healthy + "Days=-5\n" << file << "frmMain" << false;
-        QTest::newRow("negative hours") << healthy + "TimeLft=-3.5\n" << file << "frmMain" << false;
+        const QString main = Window::frmMain;
+        QTest::newRow("healthy") << healthy << file << main << false;
+        QTest::newRow("empty") << QByteArray() << file << main << false;
+        QTest::newRow("random bytes") << randomBytes(4096, 7) << file << main << false;
+        QTest::newRow("random bytes in a section") << "[Statistics]\n" + randomBytes(4096, 11) << file << main << false;
+        QTest::newRow("truncated in a section name") << healthy.left(healthy.indexOf("[Statistics]") + 5) << file << main << false;
+        QTest::newRow("truncated in a key") << healthy.left(healthy.indexOf("Funds") + 3) << file << main << false;
+        QTest::newRow("truncated in a value") << healthy.left(healthy.indexOf("Funds=") + 7) << file << main << false;
+        QTest::newRow("words") << everyKey("abc", true) << file << main << false;
+        QTest::newRow("empty values") << everyKey("", true) << file << main << false;
+        QTest::newRow("1e308") << everyKey("1e308") << file << main << false;
+        QTest::newRow("-1e308") << everyKey("-1e308") << file << main << false;
+        QTest::newRow("nan") << everyKey("nan", true) << file << main << false;
+        QTest::newRow("inf") << everyKey("inf", true) << file << main << false;
+        QTest::newRow("-Infinity") << everyKey("-Infinity", true) << file << main << false;
+        QTest::newRow("1e400") << everyKey("1e400") << file << main << false;
+        QTest::newRow("300 digits") << everyKey(QByteArray(300, '9')) << file << main << false;
+        QTest::newRow("a thousand digits") << everyKey(QByteArray(1000, '9')) << file << main << false;
+        QTest::newRow("15 digits") << everyKey("999999999999999") << file << main << false;
+        QTest::newRow("20 digits") << everyKey("12345678901234567890") << file << main << false;
+        QTest::newRow("tiny fraction") << everyKey("0." + QByteArray(300, '0') + "1") << file << main << false;
+        QTest::newRow("1e-300") << everyKey("1e-300") << file << main << false;
+        QTest::newRow("minus one everywhere ends the game") << everyKey("-1") << file << QString(Window::frmEnd) << false;
+        QTest::newRow("negative days") << healthy + "Days=-5\n" << file << main << false;
+        QTest::newRow("negative hours") << healthy + "TimeLft=-3.5\n" << file << main << false;
         QTest::newRow("year gift on huge funds")
-            << "[Statistics]\nDays=365\nHappiness=80\nFunds=" + QByteArray(300, '9') + "\n" << file << "frmMain" << false;
-        QTest::newRow("1 MB title") << "[Startup]\nTitle=" + QByteArray(1 << 20, 'x') + "\n" << file << "frmMain" << false;
-        QTest::newRow("1 MB line without a value") << "[Statistics]\n" + QByteArray(1 << 20, 'F') + "\n" << file << "frmMain" << false;
+            << "[Statistics]\nDays=365\nHappiness=80\nFunds=" + QByteArray(300, '9') + "\n" << file << main << false;
+        QTest::newRow("1 MB title") << "[Startup]\nTitle=" + QByteArray(1 << 20, 'x') + "\n" << file << main << false;
+        QTest::newRow("1 MB line without a value") << "[Statistics]\n" + QByteArray(1 << 20, 'F') + "\n" << file << main << false;
         QTest::newRow("keys in the wrong section")
             << QByteArray("Funds=-50\nMode=Hard\n[General]\nFunds=-50\n[Startup]\nFunds=-50\nDays=365\n"
                           "[Statistics]\nMode=Hard\nTitle=nan\nRunValue=nan\n[statistics]\nFunds=-50\n")
-            << file << "frmMain" << false;
-        QTest::newRow("duplicate keys") << healthy + "Funds=abc\nFunds=99\n[Statistics]\nFunds=nan\n" << file << "frmMain" << false;
+            << file << main << false;
+        QTest::newRow("duplicate keys") << healthy + "Funds=abc\nFunds=99\n[Statistics]\nFunds=nan\n" << file << main << false;
         QByteArray nul = "[Startup]\nTitle= My";
         nul += '\0';
         nul += "Pimble\n[Statistics]\nFunds=12";
@@ -187,19 +200,19 @@ private slots:
         nul += "34\nDays=";
         nul += '\0';
         nul += "\n";
-        QTest::newRow("NUL in values") << nul << file << "frmMain" << false;
+        QTest::newRow("NUL in values") << nul << file << main << false;
         QTest::newRow("escaped and typed values")
             << QByteArray("[Startup]\nTitle=\"\\x0\\0\\u202e\"\nLeft=@Rect(1 2 3 4)\n[Statistics]\n"
                           "Funds=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3\\xff\\xff)\nDays=@ByteArray(12)\nFOOD=1,2,3\n"
                           "Happiness=\"80\nScore=%41\nRent=@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xff)\n"
                           "BankAmt=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n")
-            << file << "frmMain" << false;
-        QTest::newRow("byte-order mark and CR LF") << "\xef\xbb\xbf" + QByteArray(healthy).replace("\n", "\r\n") << file << "frmMain" << false;
-        QTest::newRow("read-only file") << healthy << int(Lay::ReadOnlyFile) << "frmMain" << !root;
-        QTest::newRow("unreadable file") << healthy << int(Lay::UnreadableFile) << "frmMain" << !root;
-        QTest::newRow("read-only folder") << healthy << int(Lay::ReadOnlyFolder) << "frmMain" << !root;
-        QTest::newRow("store is a folder") << QByteArray() << int(Lay::StoreIsFolder) << "frmMain" << true;
-        QTest::newRow("folder is a file") << healthy << int(Lay::FolderIsFile) << "frmMain" << true;
+            << file << main << false;
+        QTest::newRow("byte-order mark and CR LF") << "\xef\xbb\xbf" + QByteArray(healthy).replace("\n", "\r\n") << file << main << false;
+        QTest::newRow("read-only file") << healthy << int(Lay::ReadOnlyFile) << main << !root;
+        QTest::newRow("unreadable file") << healthy << int(Lay::UnreadableFile) << main << !root;
+        QTest::newRow("read-only folder") << healthy << int(Lay::ReadOnlyFolder) << main << !root;
+        QTest::newRow("store is a folder") << QByteArray() << int(Lay::StoreIsFolder) << main << true;
+        QTest::newRow("folder is a file") << healthy << int(Lay::FolderIsFile) << main << true;
     }
 
     void startsAndPlays()
@@ -214,18 +227,20 @@ private slots:
             GameFixture& f;
             ~Unlay() { unlay(f); }
         } unlayLater{f};
+        if (QTest::currentTestFailed()) // the file could not be laid as the row says
+            return;
         const bool unwritableFile = how == int(Lay::ReadOnlyFile) || how == int(Lay::UnreadableFile) ||
                                     how == int(Lay::ReadOnlyFolder);
 
         f.startGame();
         f.settle();
         QVERIFY2(f.isOpen(opens), qPrintable(f.services().windows().openNames().join(QLatin1Char(' '))));
-        if (opens == QLatin1String("frmMain")) {
+        if (opens == Window::frmMain) {
             // Every window that shows stored figures.
-            for (const char* name : {"frmStatistics", "frmInfo", "frmWork", "frmBank", "frmHome", "frmStore",
-                                     "frmOptions", "frmPlay"})
-                f.open(QLatin1String(name));
-            f.click(QStringLiteral("frmBank"), QStringLiteral("Label15")); // loan information
+            for (const QLatin1String name : {Window::frmStatistics, Window::frmInfo, Window::frmWork, Window::frmBank,
+                                             Window::frmHome, Window::frmStore, Window::frmOptions, Window::frmPlay})
+                f.open(name);
+            f.click(Window::frmBank, QStringLiteral("Label15")); // loan information
         }
         f.settle();
         checkWindows(f, QStringLiteral("at the start"));
@@ -243,7 +258,7 @@ private slots:
             return n;
         };
         QCOMPARE(saveMessages(), cannotSave ? 1 : 0);
-        if (opens == QLatin1String("frmMain"))
+        if (opens == Window::frmMain)
             QVERIFY(f.services().game());
 
         for (int second = 5; second <= 600; second += 5) {

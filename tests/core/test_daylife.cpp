@@ -11,7 +11,7 @@ class DayLifeTest : public QObject {
     static void startIn(GameFixture& f, bool hard)
     {
         if (hard)
-            f.setStartup(QStringLiteral("Mode"), QStringLiteral("Hard"));
+            f.setStartup(Key::Mode, QStringLiteral("Hard"));
         f.startGame();
         if (hard) {
             // Keep the pet happy so that only the need under test can end the game.
@@ -39,23 +39,23 @@ private slots:
         startIn(f, hard);
         const int hour = hard ? 2000 : 4500;
         f.advance(23 * hour);
-        QCOMPARE(f.stat("TimeLft"), QStringLiteral("1"));
-        f.click(QStringLiteral("frmMain"), QStringLiteral("cmdSleep"));
+        QCOMPARE(f.stat(Key::TimeLft), QStringLiteral("1"));
+        f.click(Window::frmMain, QStringLiteral("cmdSleep"));
         QCOMPARE(f.dialogs().last(), QStringLiteral("It's not time for me to sleep yet!"));
         f.advance(hour);
-        QCOMPARE(f.stat("TimeLft"), QStringLiteral("0"));
+        QCOMPARE(f.stat(Key::TimeLft), QStringLiteral("0"));
         f.advance(hour); // the clock waits at 0
         QVERIFY(!f.game().Timer2->isEnabled());
-        QCOMPARE(f.stat("TimeLft"), QStringLiteral("0"));
-        f.click(QStringLiteral("frmMain"), QStringLiteral("cmdSleep"));
-        QCOMPARE(f.stat("Days"), QStringLiteral("1"));
-        QCOMPARE(f.stat("TimeLft"), QStringLiteral("24"));
-        QCOMPARE(f.stat("RentDays"), QStringLiteral("6"));
-        QCOMPARE(f.stat("Score"), QStringLiteral("3"));
+        QCOMPARE(f.stat(Key::TimeLft), QStringLiteral("0"));
+        f.click(Window::frmMain, QStringLiteral("cmdSleep"));
+        QCOMPARE(f.stat(Key::Days), QStringLiteral("1"));
+        QCOMPARE(f.stat(Key::TimeLft), QStringLiteral("24"));
+        QCOMPARE(f.stat(Key::RentDays), QStringLiteral("6"));
+        QCOMPARE(f.stat(Key::Score), QStringLiteral("3"));
         QVERIFY(f.game().Timer2->isEnabled());
         f.advance(hour);
-        QCOMPARE(f.stat("TimeLft"), QStringLiteral("23"));
-        QVERIFY(f.stat("Time").toInt() >= 25 * hour / 1000);
+        QCOMPARE(f.stat(Key::TimeLft), QStringLiteral("23"));
+        QVERIFY(f.stat(Key::Time).toInt() >= 25 * hour / 1000);
     }
 
     // Hunger shows 25 ticks after a meal (or the start); 50 seconds after the 26th the game
@@ -74,22 +74,22 @@ private slots:
         QFETCH(int, hungryAt);
         QFETCH(int, overAt);
         GameFixture f;
-        f.set(QStringLiteral("FOOD"), QStringLiteral("3"));
+        f.set(Key::FOOD, QStringLiteral("3"));
         startIn(f, hard);
         f.advance(hungryAt * 1000 - 1);
         QCOMPARE(f.game().lblStatus->text(), QStringLiteral("Good"));
         f.advance(501); // shown by the next half-second refresh
-        QCOMPARE(f.text("frmMain", "lblStatus"), QStringLiteral("Hungry!"));
+        QCOMPARE(f.text(Window::frmMain, "lblStatus"), QStringLiteral("Hungry!"));
         // Hungry to look at, but the grace period has not begun: not hungry enough to eat.
-        f.click(QStringLiteral("frmMain"), QStringLiteral("cmdEat"));
+        f.click(Window::frmMain, QStringLiteral("cmdEat"));
         QCOMPARE(f.dialogs().last(), QStringLiteral("Im not hungry at the moment."));
         f.advance((overAt - hungryAt) * 1000 - 501);
-        QVERIFY(f.isOpen("frmMain"));
+        QVERIFY(f.isOpen(Window::frmMain));
         f.advance(1);
         f.settle();
-        QVERIFY(!f.isOpen("frmMain"));
-        QVERIFY(f.isOpen("frmEnd"));
-        QVERIFY(f.store().keys(QStringLiteral("Statistics")).isEmpty());
+        QVERIFY(!f.isOpen(Window::frmMain));
+        QVERIFY(f.isOpen(Window::frmEnd));
+        QVERIFY(f.store().keys(Section::Statistics).isEmpty());
         QVERIFY(!f.dialogs().texts().contains(QStringLiteral("Thankyou for using Pimbleton!")));
     }
 
@@ -97,20 +97,20 @@ private slots:
     void aMealEndsTheHunger()
     {
         GameFixture f;
-        f.set(QStringLiteral("FOOD"), QStringLiteral("1"));
+        f.set(Key::FOOD, QStringLiteral("1"));
         f.startGame();
         f.advance(183000);
         QVERIFY(f.game().tmrFoodEX->isEnabled());
-        f.click(QStringLiteral("frmMain"), QStringLiteral("cmdEat"));
+        f.click(Window::frmMain, QStringLiteral("cmdEat"));
         QCOMPARE(f.dialogs().last(), QStringLiteral("MMM Yum! Thankyou!"));
-        QCOMPARE(f.stat("FOOD"), QStringLiteral("0"));
-        QCOMPARE(f.stat("Score"), QStringLiteral("2"));
-        QCOMPARE(f.text("frmMain", "lblStatus"), QStringLiteral("Good"));
+        QCOMPARE(f.stat(Key::FOOD), QStringLiteral("0"));
+        QCOMPARE(f.stat(Key::Score), QStringLiteral("2"));
+        QCOMPARE(f.text(Window::frmMain, "lblStatus"), QStringLiteral("Good"));
         QVERIFY(!f.game().tmrFoodEX->isEnabled());
         f.advance(174000);
-        QVERIFY(f.isOpen("frmMain"));
+        QVERIFY(f.isOpen(Window::frmMain));
         f.advance(9000);
-        f.click(QStringLiteral("frmMain"), QStringLiteral("cmdEat"));
+        f.click(Window::frmMain, QStringLiteral("cmdEat"));
         QCOMPARE(f.dialogs().last(),
                  QStringLiteral("You do not have any food! Please visit the LOCAL STORE and buy some."));
     }
@@ -127,7 +127,7 @@ private slots:
     {
         QFETCH(bool, cheered);
         GameFixture f;
-        f.setStartup(QStringLiteral("Mode"), QStringLiteral("Hard"));
+        f.setStartup(Key::Mode, QStringLiteral("Hard"));
         f.startGame();
         f.advance(30000);
         if (cheered) {
@@ -136,8 +136,8 @@ private slots:
         }
         f.advance(20000);
         f.settle();
-        QCOMPARE(f.isOpen("frmEnd"), !cheered);
-        QCOMPARE(f.isOpen("frmMain"), cheered);
+        QCOMPARE(f.isOpen(Window::frmEnd), !cheered);
+        QCOMPARE(f.isOpen(Window::frmMain), cheered);
     }
 
     // Happiness held at 0 is re-armed ten times a second, yet the game ends 50 s after the
@@ -145,16 +145,16 @@ private slots:
     void heldUnhappinessStillEndsOnTime()
     {
         GameFixture f;
-        f.set(QStringLiteral("Happiness"), QStringLiteral("0"));
+        f.set(Key::Happiness, QStringLiteral("0"));
         f.startGame();
         f.advance(100);
         QVERIFY(f.game().tmrUnhappy->isEnabled());
-        QCOMPARE(f.text("frmMain", "lblStatus"), QStringLiteral("Unhappy"));
+        QCOMPARE(f.text(Window::frmMain, "lblStatus"), QStringLiteral("Unhappy"));
         f.advance(49999);
-        QVERIFY(f.isOpen("frmMain"));
+        QVERIFY(f.isOpen(Window::frmMain));
         f.advance(1);
         f.settle();
-        QVERIFY(f.isOpen("frmEnd"));
+        QVERIFY(f.isOpen(Window::frmEnd));
     }
 
     // Happiness set by another window is stored as given, then kept within 0 to 100.
@@ -176,9 +176,9 @@ private slots:
         GameFixture f;
         f.startGame();
         f.game().lblHappiness->setText(set);
-        QTEST(f.text("frmMain", "lblHappiness"), "shown");
-        QTEST(f.stat("Happiness"), "shown");
-        QTEST(f.stat("Rating"), "rating");
+        QTEST(f.text(Window::frmMain, "lblHappiness"), "shown");
+        QTEST(f.stat(Key::Happiness), "shown");
+        QTEST(f.stat(Key::Rating), "rating");
         QTEST(f.game().lblStatus->text(), "status");
         QTEST(f.game().tmrUnhappy->isEnabled(), "countdown");
     }
@@ -198,12 +198,12 @@ private slots:
         QFETCH(QString, washer);
         QFETCH(int, dirtyAt);
         GameFixture f;
-        f.set(QStringLiteral("Washer"), washer);
-        f.set(QStringLiteral("FOOD"), QStringLiteral("100"));
+        f.set(Key::Washer, washer);
+        f.set(Key::FOOD, QStringLiteral("100"));
         f.startGame();
         auto feed = [&] {
             if (f.game().tmrFoodEX->isEnabled())
-                f.click(QStringLiteral("frmMain"), QStringLiteral("cmdEat"));
+                f.click(Window::frmMain, QStringLiteral("cmdEat"));
         };
         for (int t = 0; t < dirtyAt - 1; ++t) {
             f.advance(1000);
@@ -213,15 +213,15 @@ private slots:
         f.advance(1000);
         QVERIFY(f.game().tmrCleanEX->isEnabled());
         QVERIFY(!f.game().tmrClean->isEnabled());
-        QTEST(f.stat("Cleanliness"), "lastValue");
+        QTEST(f.stat(Key::Cleanliness), "lastValue");
         for (int t = 0; t < 49; ++t) {
             f.advance(1000);
             feed();
         }
-        QVERIFY(f.isOpen("frmMain"));
+        QVERIFY(f.isOpen(Window::frmMain));
         f.advance(1000);
         f.settle();
-        QVERIFY(f.isOpen("frmEnd"));
+        QVERIFY(f.isOpen(Window::frmEnd));
     }
 
     // The difficulty menu switches six intervals and says so; happiness is not touched.
@@ -229,18 +229,18 @@ private slots:
     {
         GameFixture f;
         f.startGame();
-        f.click(QStringLiteral("frmMain"), QStringLiteral("mnuHard"));
+        f.click(Window::frmMain, QStringLiteral("mnuHard"));
         QCOMPARE(f.dialogs().last(), QStringLiteral("Hard mode selected."));
-        QCOMPARE(f.startup("Mode"), QStringLiteral("Hard"));
+        QCOMPARE(f.startup(Key::Mode), QStringLiteral("Hard"));
         GameState& g = f.game();
         QCOMPARE((QList<int>{g.tmrClean->interval(), g.tmrFood->interval(), g.tmrRob2->interval(),
                              g.tmrInterest->interval(), g.Timer2->interval(), g.tmrRent->interval()}),
                  (QList<int>{10000, 5000, 700, 25000, 2000, 7000}));
         QVERIFY(!g.tmrRob2->isEnabled());
         QCOMPARE(g.lblHappiness->text(), QStringLiteral("50"));
-        QVERIFY(f.control<QAction>("frmMain", "mnuHard")->isChecked());
-        QVERIFY(!f.control<QAction>("frmMain", "mnuEasy")->isChecked());
-        f.click(QStringLiteral("frmMain"), QStringLiteral("mnuEasy"));
+        QVERIFY(f.control<QAction>(Window::frmMain, "mnuHard")->isChecked());
+        QVERIFY(!f.control<QAction>(Window::frmMain, "mnuEasy")->isChecked());
+        f.click(Window::frmMain, QStringLiteral("mnuEasy"));
         QCOMPARE(f.dialogs().last(), QStringLiteral("Easy mode selected."));
         QCOMPARE((QList<int>{g.tmrClean->interval(), g.tmrFood->interval(), g.tmrRob2->interval(),
                              g.tmrInterest->interval(), g.Timer2->interval(), g.tmrRent->interval()}),
@@ -265,21 +265,21 @@ private slots:
     {
         GameFixture f;
         f.startGame();
-        f.set(QStringLiteral("Job"), QStringLiteral("BANK"));
+        f.set(Key::Job, QStringLiteral("BANK"));
         f.advance(500);
-        QCOMPARE(f.text("frmMain", "Label6"), QStringLiteral("Bank Manager"));
-        f.set(QStringLiteral("Job"), QStringLiteral("bank"));
+        QCOMPARE(f.text(Window::frmMain, "Label6"), QStringLiteral("Bank Manager"));
+        f.set(Key::Job, QStringLiteral("bank"));
         f.advance(500);
-        QCOMPARE(f.text("frmMain", "Label6"), QStringLiteral("Bank Manager"));
+        QCOMPARE(f.text(Window::frmMain, "Label6"), QStringLiteral("Bank Manager"));
     }
 
     // Talking needs a computer, spelt exactly "Yes".
     void talkingNeedsAComputer()
     {
         GameFixture f;
-        f.set(QStringLiteral("Computer"), QStringLiteral("yes"));
+        f.set(Key::Computer, QStringLiteral("yes"));
         f.startGame();
-        f.click(QStringLiteral("frmMain"), QStringLiteral("cmdTalk"));
+        f.click(Window::frmMain, QStringLiteral("cmdTalk"));
         QCOMPARE(f.dialogs().last(), QStringLiteral("Pimble doesn't have a computer, so he can't talk."));
     }
 };

@@ -12,7 +12,7 @@ class MoneyTest : public QObject {
     static void night(GameFixture& f)
     {
         f.game().lblTime->setText(QStringLiteral("0"));
-        f.click(QStringLiteral("frmMain"), QStringLiteral("cmdSleep"));
+        f.click(Window::frmMain, QStringLiteral("cmdSleep"));
         f.settle();
     }
 
@@ -20,7 +20,8 @@ class MoneyTest : public QObject {
     static bool gameOnDisk(GameFixture& f)
     {
         QFile file(f.store().path());
-        return file.open(QIODevice::ReadOnly) && file.readAll().contains("[Statistics]");
+        return file.open(QIODevice::ReadOnly) &&
+               QString::fromUtf8(file.readAll()).contains(QStringLiteral("[%1]").arg(Section::Statistics));
     }
 
     // Long waits: the pet's needs are switched off, so that only the money side acts.
@@ -35,50 +36,52 @@ private slots:
     // what the player is told, and whether the game is over.
     void nights_data()
     {
-        QTest::addColumn<QString>("stored");
+        QTest::addColumn<Stored>("stored");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("over");
         QTest::newRow("interest on 1000 at 7")
-            << "LoanPayment=1000" << "LoanPayment" << "1070" << "" << false;
-        QTest::newRow("interest rounds down") << "LoanPayment=999" << "LoanPayment" << "1068" << "" << false;
+            << Stored{{Key::LoanPayment, "1000"}} << QString(Key::LoanPayment) << "1070" << "" << false;
+        QTest::newRow("interest rounds down")
+            << Stored{{Key::LoanPayment, "999"}} << QString(Key::LoanPayment) << "1068" << "" << false;
         QTest::newRow("no loan, any rate")
-            << "InterestRte=90" << "LoanPayment" << "0" << "" << false;
+            << Stored{{Key::InterestRte, "90"}} << QString(Key::LoanPayment) << "0" << "" << false;
         QTest::newRow("9500 at 7 seized the same night")
-            << "LoanPayment=9500" << "LoanPayment" << "<none>"
+            << Stored{{Key::LoanPayment, "9500"}} << QString(Key::LoanPayment) << "<none>"
             << "You have not finalised your loan so the bank has taken everything you own." << true;
         QTest::newRow("exactly 10000 not seized")
-            << "LoanPayment=10000;InterestRte=0" << "LoanPayment" << "10000" << "" << false;
+            << Stored{{Key::LoanPayment, "10000"}, {Key::InterestRte, "0"}} << QString(Key::LoanPayment) << "10000"
+            << "" << false;
         QTest::newRow("rent falls due on the seventh night")
-            << "RentDays=1;Rent=540" << "RentAmt" << "540" << "Your rent is now due...please visit the bank and pay."
-            << false;
+            << Stored{{Key::RentDays, "1"}, {Key::Rent, "540"}} << QString(Key::RentAmt) << "540"
+            << "Your rent is now due...please visit the bank and pay." << false;
         QTest::newRow("one dollar owing evicts")
-            << "RentDays=1;RentAmt=1" << "RentAmt" << "<none>"
+            << Stored{{Key::RentDays, "1"}, {Key::RentAmt, "1"}} << QString(Key::RentAmt) << "<none>"
             << "You have not paid your rent so you have been kicked out of your home." << true;
         QTest::newRow("rent night resets the week")
-            << "RentDays=1" << "RentDays" << "7" << "Your rent is now due...please visit the bank and pay." << false;
+            << Stored{{Key::RentDays, "1"}} << QString(Key::RentDays) << "7"
+            << "Your rent is now due...please visit the bank and pay." << false;
         QTest::newRow("rent falls due before the day is counted")
-            << "RentDays=1;Days=5" << "Days" << "6" << "Your rent is now due...please visit the bank and pay."
-            << false;
+            << Stored{{Key::RentDays, "1"}, {Key::Days, "5"}} << QString(Key::Days) << "6"
+            << "Your rent is now due...please visit the bank and pay." << false;
     }
     void nights()
     {
-        QFETCH(QString, stored);
+        QFETCH(Stored, stored);
         QFETCH(QString, message);
         QFETCH(bool, over);
         GameFixture f;
-        for (const QString& pair : stored.split(QLatin1Char(';')))
-            f.set(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        f.seed(stored);
         f.startGame();
         night(f);
         QFETCH(QString, key);
         QTEST(f.stat(key), "expected");
         QCOMPARE(f.dialogs().last(), message);
-        QCOMPARE(f.isOpen("frmEnd"), over);
-        QCOMPARE(f.isOpen("frmMain"), !over);
+        QCOMPARE(f.isOpen(Window::frmEnd), over);
+        QCOMPARE(f.isOpen(Window::frmMain), !over);
         if (over)
-            QVERIFY(f.store().keys(QStringLiteral("Statistics")).isEmpty());
+            QVERIFY(f.store().keys(Section::Statistics).isEmpty());
     }
 
     // Every ending is on the disk before the player hears of it, so that no crash or kill can
@@ -87,36 +90,34 @@ private slots:
     void endingsAreKeptAtOnceAndCloseTheGame_data()
     {
         QTest::addColumn<QString>("how");
+        QTest::addColumn<Stored>("stored"); // what the night's ending needs stored
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("style");
-        QTest::newRow("neglect") << "hunger" << "" << -1;
-        QTest::newRow("negative cash") << "cash" << "" << -1;
-        QTest::newRow("eviction") << "rent"
+        QTest::newRow("neglect") << "hunger" << Stored{} << "" << -1;
+        QTest::newRow("negative cash") << "cash" << Stored{} << "" << -1;
+        QTest::newRow("eviction") << "rent" << Stored{{Key::RentDays, "1"}, {Key::RentAmt, "20"}}
                                   << "You have not paid your rent so you have been kicked out of your home." << 16;
-        QTest::newRow("seizure") << "loan"
+        QTest::newRow("seizure") << "loan" << Stored{{Key::LoanPayment, "20000"}}
                                  << "You have not finalised your loan so the bank has taken everything you own." << 64;
     }
     void endingsAreKeptAtOnceAndCloseTheGame()
     {
         QFETCH(QString, how);
+        QFETCH(Stored, stored);
         QFETCH(QString, message);
         QFETCH(int, style);
         GameFixture f;
-        f.set(QStringLiteral("Job"), QStringLiteral("BANK"));
-        f.set(QStringLiteral("Computer"), QStringLiteral("Yes"));
-        if (how == QLatin1String("rent")) {
-            f.set(QStringLiteral("RentDays"), QStringLiteral("1"));
-            f.set(QStringLiteral("RentAmt"), QStringLiteral("20"));
-        } else if (how == QLatin1String("loan")) {
-            f.set(QStringLiteral("LoanPayment"), QStringLiteral("20000"));
-        }
+        f.seed({{Key::Job, "BANK"}, {Key::Computer, "Yes"}});
+        f.seed(stored);
         f.startGame();
         // Windows of the game are open meanwhile, the bank among them.
-        const QStringList others = {"frmWork", "frmBank", "frmHome", "frmStore", "frmCircus", "frmStatistics",
-                                    "frmInfo", "frmPlay", "frmTalk", "frmRob", "frmOptions", "frmHelp", "frmReset"};
-        for (const QString& name : others)
-            QVERIFY2(f.open(name), qPrintable(name));
-        const QPointer<QWidget> bank = f.window(QStringLiteral("frmBank"));
+        const QLatin1String others[] = {Window::frmWork, Window::frmBank, Window::frmHome, Window::frmStore,
+                                        Window::frmCircus, Window::frmStatistics, Window::frmInfo, Window::frmPlay,
+                                        Window::frmTalk, Window::frmRob, Window::frmOptions, Window::frmHelp,
+                                        Window::frmReset};
+        for (const QLatin1String name : others)
+            QVERIFY2(f.open(name), qPrintable(QString(name)));
+        const QPointer<QWidget> bank = f.window(Window::frmBank);
         f.store().flush();
         QVERIFY(gameOnDisk(f));
         QStringList toldWithGameOnDisk;
@@ -132,7 +133,7 @@ private slots:
             f.game().lblFunds->setText(QStringLiteral("-0.5"));
         } else {
             f.game().lblTime->setText(QStringLiteral("0"));
-            f.click(QStringLiteral("frmMain"), QStringLiteral("cmdSleep"));
+            f.click(Window::frmMain, QStringLiteral("cmdSleep"));
         }
         // Before the event loop turns once more: the file holds no game any longer.
         QVERIFY(!gameOnDisk(f));
@@ -141,22 +142,22 @@ private slots:
         if (style > 0)
             QCOMPARE(f.dialogs().messages.last().style, style);
         f.settle();
-        QCOMPARE(f.services().windows().openNames(), QStringList{QStringLiteral("frmEnd")});
+        QCOMPARE(f.services().windows().openNames(), QStringList{Window::frmEnd});
         QVERIFY(!bank);
         QVERIFY(!f.services().game());
         QCOMPARE(f.ending().count, 0);
 
         // A restart is a new game that nothing of the old one reaches.
-        f.click(QStringLiteral("frmEnd"), QStringLiteral("Command2"));
+        f.click(Window::frmEnd, QStringLiteral("Command2"));
         f.settle();
-        f.click(QStringLiteral("frmSplash"), QStringLiteral("Label7"));
+        f.click(Window::frmSplash, QStringLiteral("Label7"));
         f.settle();
         f.advance(1000);
-        QCOMPARE(f.stat(QStringLiteral("Funds")), QStringLiteral("0"));
-        QCOMPARE(f.stat(QStringLiteral("WrkTme")), QStringLiteral("<none>"));
-        QCOMPARE(f.stat(QStringLiteral("Job")), QStringLiteral("<none>"));
-        QCOMPARE(f.text(QStringLiteral("frmMain"), QStringLiteral("Label6")), QStringLiteral("UNEMPLOYED"));
-        QCOMPARE(f.services().windows().openNames(), QStringList{QStringLiteral("frmMain")});
+        QCOMPARE(f.stat(Key::Funds), QStringLiteral("0"));
+        QCOMPARE(f.stat(Key::WrkTme), QStringLiteral("<none>"));
+        QCOMPARE(f.stat(Key::Job), QStringLiteral("<none>"));
+        QCOMPARE(f.text(Window::frmMain, QStringLiteral("Label6")), QStringLiteral("UNEMPLOYED"));
+        QCOMPARE(f.services().windows().openNames(), QStringList{Window::frmMain});
     }
 
     // Funds are kept whole: a fraction is cut off; anything negative ends the game.
@@ -178,12 +179,12 @@ private slots:
         f.startGame();
         f.game().lblFunds->setText(set);
         f.settle();
-        QCOMPARE(f.isOpen("frmEnd"), over);
+        QCOMPARE(f.isOpen(Window::frmEnd), over);
         if (!over) {
-            QTEST(f.text("frmMain", "lblFunds"), "shown");
-            QTEST(f.stat("Funds"), "shown");
+            QTEST(f.text(Window::frmMain, "lblFunds"), "shown");
+            QTEST(f.stat(Key::Funds), "shown");
         } else {
-            QCOMPARE(f.stat("Funds"), QStringLiteral("<none>"));
+            QCOMPARE(f.stat(Key::Funds), QStringLiteral("<none>"));
         }
     }
 
@@ -191,13 +192,13 @@ private slots:
     void rentRisesToItsLimit()
     {
         GameFixture f;
-        f.set(QStringLiteral("Rent"), QStringLiteral("2540"));
+        f.set(Key::Rent, QStringLiteral("2540"));
         f.startGame();
         withoutNeeds(f);
         f.advance(300000);
-        QCOMPARE(f.stat("Rent"), QStringLiteral("2540"));
+        QCOMPARE(f.stat(Key::Rent), QStringLiteral("2540"));
         f.advance(1000);
-        QCOMPARE(f.stat("Rent"), QStringLiteral("2640"));
+        QCOMPARE(f.stat(Key::Rent), QStringLiteral("2640"));
         QVERIFY(f.game().tmrRent->isEnabled());
         f.advance(1000);
         QVERIFY(!f.game().tmrRent->isEnabled());
@@ -210,7 +211,7 @@ private slots:
         f.startGame();
         withoutNeeds(f);
         f.advance(10 * 39000);
-        QCOMPARE(f.stat("InterestRte"), QStringLiteral("17"));
+        QCOMPARE(f.stat(Key::InterestRte), QStringLiteral("17"));
     }
 
     // A thief takes the cash in hand at a random moment, even when there is none.
@@ -224,8 +225,8 @@ private slots:
     {
         QFETCH(QString, funds);
         GameFixture f;
-        f.set(QStringLiteral("Funds"), funds);
-        f.set(QStringLiteral("BankAmt"), QStringLiteral("700"));
+        f.set(Key::Funds, funds);
+        f.set(Key::BankAmt, QStringLiteral("700"));
         f.startGame();
         withoutNeeds(f);
         f.game().Timer1->setEnabled(false); // the pet's jumps draw random numbers too
@@ -233,12 +234,12 @@ private slots:
         f.advance(1000);
         QVERIFY(f.game().tmrRob2->isEnabled());
         f.advance(399000);
-        QVERIFY(!f.isOpen("frmRob"));
+        QVERIFY(!f.isOpen(Window::frmRob));
         f.advance(1000);
-        QVERIFY(f.isOpen("frmRob"));
-        QCOMPARE(f.text("frmMain", "lblFunds"), QStringLiteral("0"));
-        QCOMPARE(f.stat("Funds"), QStringLiteral("0"));
-        QCOMPARE(f.stat("BankAmt"), QStringLiteral("700"));
+        QVERIFY(f.isOpen(Window::frmRob));
+        QCOMPARE(f.text(Window::frmMain, "lblFunds"), QStringLiteral("0"));
+        QCOMPARE(f.stat(Key::Funds), QStringLiteral("0"));
+        QCOMPARE(f.stat(Key::BankAmt), QStringLiteral("700"));
         QVERIFY(f.game().tmrRob->isEnabled());
     }
 
@@ -247,33 +248,32 @@ private slots:
     void completionLadder()
     {
         GameFixture f;
-        f.set(QStringLiteral("Complete"), QStringLiteral("98"));
+        f.set(Key::Complete, QStringLiteral("98"));
         f.startGame();
         withoutNeeds(f);
         night(f);
-        QCOMPARE(f.stat("Complete"), QStringLiteral("99"));
+        QCOMPARE(f.stat(Key::Complete), QStringLiteral("99"));
         night(f);
-        QCOMPARE(f.stat("Complete"), QStringLiteral("100"));
+        QCOMPARE(f.stat(Key::Complete), QStringLiteral("100"));
         QVERIFY(f.game().tmrFinish->isEnabled());
         f.advance(9999);
-        QVERIFY(!f.isOpen("frmFinish"));
+        QVERIFY(!f.isOpen(Window::frmFinish));
         f.advance(1);
-        QVERIFY(f.isOpen("frmFinish"));
-        f.click(QStringLiteral("frmFinish"), QStringLiteral("Command1"));
+        QVERIFY(f.isOpen(Window::frmFinish));
+        f.click(Window::frmFinish, QStringLiteral("Command1"));
         f.settle();
-        QVERIFY(!f.isOpen("frmFinish"));
+        QVERIFY(!f.isOpen(Window::frmFinish));
         f.advance(10000);
-        QVERIFY(f.isOpen("frmFinish"));
+        QVERIFY(f.isOpen(Window::frmFinish));
     }
 
     void completionOnARentNight()
     {
         GameFixture f;
-        f.set(QStringLiteral("Complete"), QStringLiteral("98"));
-        f.set(QStringLiteral("RentDays"), QStringLiteral("1"));
+        f.seed({{Key::Complete, "98"}, {Key::RentDays, "1"}});
         f.startGame();
         night(f);
-        QCOMPARE(f.stat("Complete"), QStringLiteral("100"));
+        QCOMPARE(f.stat(Key::Complete), QStringLiteral("100"));
         QVERIFY(f.game().tmrFinish->isEnabled());
     }
 };

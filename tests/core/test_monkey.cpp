@@ -62,7 +62,7 @@ class MonkeyTest : public QObject {
             for (QWidget* w : openWindows())
                 delete w;
             f.settle();
-            f.open(QStringLiteral("frmSplash"));
+            f.open(Window::frmSplash);
         }
 
         void act()
@@ -127,17 +127,17 @@ class MonkeyTest : public QObject {
             GameState* g = f.services().game();
             if (!g)
                 return {};
-            const struct { StatusField* field; const char* key; const char* def; } kept[] = {
-                {g->lblTime, "TimeLft", "24"}, {g->lblDays, "Days", "0"},       {g->lblWeek, "RentDays", "7"},
-                {g->lblFunds, "Funds", "0"},   {g->lblHappiness, "Happiness", "50"}, {g->lblTimePlay, "Time", "0"},
-                {g->lblRent2, "Rent", "240"},  {g->lblFood, "FOOD", "0"},
+            const struct { StatusField* field; QLatin1String key; const char* def; } kept[] = {
+                {g->lblTime, Key::TimeLft, "24"}, {g->lblDays, Key::Days, "0"},
+                {g->lblWeek, Key::RentDays, "7"}, {g->lblFunds, Key::Funds, "0"},
+                {g->lblHappiness, Key::Happiness, "50"}, {g->lblTimePlay, Key::Time, "0"},
+                {g->lblRent2, Key::Rent, "240"}, {g->lblFood, Key::FOOD, "0"},
             };
             for (const auto& k : kept) {
-                const QString stored = f.store().GetSetting(QStringLiteral("Statistics"), QLatin1String(k.key),
-                                                            QLatin1String(k.def));
+                const QString stored = f.store().GetSetting(Section::Statistics, k.key, QLatin1String(k.def));
                 if (stored != k.field->text())
                     return QStringLiteral("%1 shows \"%2\" but \"%3\" is stored as \"%4\"")
-                        .arg(k.field->objectName(), k.field->text().left(40), QLatin1String(k.key), stored.left(40));
+                        .arg(k.field->objectName(), k.field->text().left(40), k.key, stored.left(40));
             }
             return {};
         }
@@ -177,10 +177,9 @@ private slots:
                 return std::nullopt;
             return monkey.anyText();
         };
-        f.set(QStringLiteral("FOOD"), QStringLiteral("20"));
-        f.set(QStringLiteral("Computer"), QStringLiteral("Yes"));
+        f.seed({{Key::FOOD, "20"}, {Key::Computer, "Yes"}});
         int endings = 0;
-        f.open(QStringLiteral("frmSplash"));
+        f.open(Window::frmSplash);
         for (int i = 0; i < actions; ++i) {
             monkey.act();
             f.settle();

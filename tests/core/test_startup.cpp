@@ -11,18 +11,6 @@
 class StartupTest : public QObject {
     Q_OBJECT
 
-    static void fill(GameFixture& f, const QString& stored)
-    {
-        for (const QString& pair : stored.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const QString key = pair.section(QLatin1Char('='), 0, 0);
-            const QString value = pair.section(QLatin1Char('='), 1);
-            if (key == QLatin1String("Mode") || key == QLatin1String("Title"))
-                f.setStartup(key, value);
-            else
-                f.set(key, value);
-        }
-    }
-
 private slots:
     // A first start with an empty store shows a new game and stores its first values.
     void firstStartShowsANewGame()
@@ -31,18 +19,18 @@ private slots:
         frmMain* main = f.startGame();
         QVERIFY(main && main->isVisible());
         QCOMPARE(main->windowTitle(), QStringLiteral(" Pimbleton"));
-        const QStringList shown = {f.text("frmMain", "lblTime"),   f.text("frmMain", "lblDays"),
-                                   f.text("frmMain", "lblFood"),   f.text("frmMain", "lblFunds"),
-                                   f.text("frmMain", "lblStatus"), f.text("frmMain", "lblHappiness"),
-                                   f.text("frmMain", "Label6")};
+        const QStringList shown = {f.text(Window::frmMain, "lblTime"),   f.text(Window::frmMain, "lblDays"),
+                                   f.text(Window::frmMain, "lblFood"),   f.text(Window::frmMain, "lblFunds"),
+                                   f.text(Window::frmMain, "lblStatus"), f.text(Window::frmMain, "lblHappiness"),
+                                   f.text(Window::frmMain, "Label6")};
         QCOMPARE(shown, (QStringList{"24", "0", "0", "0", "Good", "50", "UNEMPLOYED"}));
-        QCOMPARE(f.startup("RunValue"), QStringLiteral("1"));
-        QCOMPARE(f.stat("Rating"), QStringLiteral("5"));
-        QCOMPARE(f.stat("Happiness"), QStringLiteral("50"));
-        QCOMPARE(f.stat("Funds"), QStringLiteral("0"));
-        QCOMPARE(f.startup("Mode"), QStringLiteral("<none>"));
-        QVERIFY(f.control<QAction>("frmMain", "mnuEasy")->isChecked());
-        QVERIFY(!f.control<QAction>("frmMain", "mnuHard")->isChecked());
+        QCOMPARE(f.startup(Key::RunValue), QStringLiteral("1"));
+        QCOMPARE(f.stat(Key::Rating), QStringLiteral("5"));
+        QCOMPARE(f.stat(Key::Happiness), QStringLiteral("50"));
+        QCOMPARE(f.stat(Key::Funds), QStringLiteral("0"));
+        QCOMPARE(f.startup(Key::Mode), QStringLiteral("<none>"));
+        QVERIFY(f.control<QAction>(Window::frmMain, "mnuEasy")->isChecked());
+        QVERIFY(!f.control<QAction>(Window::frmMain, "mnuHard")->isChecked());
         // Centred on the screen (the window's frame is not known before it is first shown).
         const QRect screen = main->screen()->geometry();
         QVERIFY(qAbs(main->frameGeometry().center().x() - screen.center().x()) <= 3);
@@ -53,34 +41,43 @@ private slots:
     // Loaded values show and raise their reactions; the difficulty decides the intervals.
     void loadsTheStoredGame_data()
     {
-        QTest::addColumn<QString>("stored");
+        QTest::addColumn<Stored>("startup");
+        QTest::addColumn<Stored>("stored");
         QTest::addColumn<QString>("happiness");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("rating");
         QTest::addColumn<int>("hourInterval");
         QTest::addColumn<bool>("unhappyCountdown");
-        QTest::newRow("easy game") << "Happiness=73;Funds=12;Days=4" << "73" << "Good" << "7" << 4500 << false;
-        QTest::newRow("hard new game") << "Mode=Hard" << "0" << "Unhappy" << "0" << 2000 << true;
-        QTest::newRow("hard stored game") << "Mode=Hard;Happiness=90" << "0" << "Unhappy" << "0" << 2000 << true;
-        QTest::newRow("unknown mode is easy") << "Mode=hard" << "50" << "Good" << "5" << 4500 << false;
-        QTest::newRow("stored zero happiness") << "Happiness=0" << "0" << "Good" << "<none>" << 4500 << false;
-        QTest::newRow("happiness above 100") << "Happiness=150" << "100" << "Good" << "10" << 4500 << false;
+        const Stored hard = {{Key::Mode, "Hard"}};
+        QTest::newRow("easy game") << Stored{} << Stored{{Key::Happiness, "73"}, {Key::Funds, "12"}, {Key::Days, "4"}}
+                                   << "73" << "Good" << "7" << 4500 << false;
+        QTest::newRow("hard new game") << hard << Stored{} << "0" << "Unhappy" << "0" << 2000 << true;
+        QTest::newRow("hard stored game") << hard << Stored{{Key::Happiness, "90"}} << "0" << "Unhappy" << "0" << 2000
+                                          << true;
+        QTest::newRow("unknown mode is easy") << Stored{{Key::Mode, "hard"}} << Stored{} << "50" << "Good" << "5"
+                                              << 4500 << false;
+        QTest::newRow("stored zero happiness") << Stored{} << Stored{{Key::Happiness, "0"}} << "0" << "Good"
+                                               << "<none>" << 4500 << false;
+        QTest::newRow("happiness above 100") << Stored{} << Stored{{Key::Happiness, "150"}} << "100" << "Good" << "10"
+                                             << 4500 << false;
     }
     void loadsTheStoredGame()
     {
-        QFETCH(QString, stored);
+        QFETCH(Stored, startup);
+        QFETCH(Stored, stored);
         GameFixture f;
-        fill(f, stored);
+        f.seed(startup, Section::Startup);
+        f.seed(stored);
         f.startGame();
-        QTEST(f.text("frmMain", "lblHappiness"), "happiness");
-        QTEST(f.text("frmMain", "lblStatus"), "status");
-        QTEST(f.stat("Rating"), "rating");
+        QTEST(f.text(Window::frmMain, "lblHappiness"), "happiness");
+        QTEST(f.text(Window::frmMain, "lblStatus"), "status");
+        QTEST(f.stat(Key::Rating), "rating");
         QTEST(f.game().Timer2->interval(), "hourInterval");
         QTEST(f.game().tmrUnhappy->isEnabled(), "unhappyCountdown");
         const bool hard = f.game().Timer2->interval() == 2000;
         QCOMPARE(f.game().tmrClean->interval(), hard ? 10000 : 15000);
         QCOMPARE(f.game().tmrRent->interval(), hard ? 7000 : 1000);
-        QCOMPARE(f.control<QAction>("frmMain", "mnuHard")->isChecked(), hard);
+        QCOMPARE(f.control<QAction>(Window::frmMain, "mnuHard")->isChecked(), hard);
     }
 
     // A stored week other than 7 runs the week's reaction while loading, so a completion
@@ -96,23 +93,22 @@ private slots:
     {
         QFETCH(QString, week);
         GameFixture f;
-        f.set(QStringLiteral("RentDays"), week);
-        f.set(QStringLiteral("Complete"), QStringLiteral("98"));
+        f.set(Key::RentDays, week);
+        f.set(Key::Complete, QStringLiteral("98"));
         f.startGame();
-        QTEST(f.stat("Complete"), "complete");
+        QTEST(f.stat(Key::Complete), "complete");
     }
 
     // A stored day 365 opens the one-year window at every start on that day.
     void dayOfTheYearOpensTheGift()
     {
         GameFixture f;
-        f.set(QStringLiteral("Days"), QStringLiteral("365"));
-        f.set(QStringLiteral("Funds"), QStringLiteral("120"));
+        f.seed({{Key::Days, "365"}, {Key::Funds, "120"}});
         f.startGame();
-        QVERIFY(f.isOpen("frmYear"));
-        QCOMPARE(f.stat("Score"), QStringLiteral("24"));
-        QCOMPARE(f.stat("Funds"), QStringLiteral("5120"));
-        QCOMPARE(f.text("frmMain", "lblFunds"), QStringLiteral("5120"));
+        QVERIFY(f.isOpen(Window::frmYear));
+        QCOMPARE(f.stat(Key::Score), QStringLiteral("24"));
+        QCOMPARE(f.stat(Key::Funds), QStringLiteral("5120"));
+        QCOMPARE(f.text(Window::frmMain, "lblFunds"), QStringLiteral("5120"));
     }
 
     // Rent still owing when a week of 0 is loaded ends the game during start-up; the
@@ -120,15 +116,14 @@ private slots:
     void startingWithRentOverdueEndsTheGame()
     {
         GameFixture f;
-        f.set(QStringLiteral("RentAmt"), QStringLiteral("5"));
-        f.set(QStringLiteral("RentDays"), QStringLiteral("0"));
+        f.seed({{Key::RentAmt, "5"}, {Key::RentDays, "0"}});
         QVERIFY(!f.startGame());
         QCOMPARE(f.dialogs().last(),
                  QStringLiteral("You have not paid your rent so you have been kicked out of your home."));
         QCOMPARE(f.dialogs().messages.last().style, 16);
-        QVERIFY(f.isOpen("frmEnd"));
-        QVERIFY(!f.isOpen("frmMain"));
-        QVERIFY(f.store().keys(QStringLiteral("Statistics")).isEmpty());
+        QVERIFY(f.isOpen(Window::frmEnd));
+        QVERIFY(!f.isOpen(Window::frmMain));
+        QVERIFY(f.store().keys(Section::Statistics).isEmpty());
         QCOMPARE(f.ending().count, 0);
     }
 
@@ -144,7 +139,7 @@ private slots:
                                                     "this copy will automatically close."));
         QCOMPARE(f.dialogs().messages.last().style, 16);
         QCOMPARE(f.ending().count, 1);
-        QVERIFY(!f.store().contains(QStringLiteral("Startup"), QStringLiteral("RunValue")));
+        QVERIFY(!f.store().contains(Section::Startup, Key::RunValue));
         QVERIFY(!QFile::exists(f.store().path()));
     }
 
@@ -154,11 +149,11 @@ private slots:
         GameFixture f;
         frmMain* main = f.startGame();
         main->move(100, 60);
-        f.click(QStringLiteral("frmMain"), QStringLiteral("mnuExit"));
+        f.click(Window::frmMain, QStringLiteral("mnuExit"));
         QCOMPARE(f.dialogs().texts(), QStringList{QStringLiteral("Thankyou for using Pimbleton!")});
         QCOMPARE(f.ending().count, 1);
-        QCOMPARE(f.startup("Left"), QString::number(main->frameGeometry().x() * 15));
-        QCOMPARE(f.startup("Top"), QString::number(main->frameGeometry().y() * 15));
+        QCOMPARE(f.startup(Key::Left), QString::number(main->frameGeometry().x() * 15));
+        QCOMPARE(f.startup(Key::Top), QString::number(main->frameGeometry().y() * 15));
     }
 
     // Closing the main window stores its position; the thank-you comes once, when the run
@@ -171,7 +166,7 @@ private slots:
         const QString left = QString::number(main->frameGeometry().x() * 15);
         main->close();
         f.settle();
-        QCOMPARE(f.startup("Left"), left);
+        QCOMPARE(f.startup(Key::Left), left);
         QCOMPARE(f.dialogs().texts(), QStringList{QStringLiteral("Thankyou for using Pimbleton!")});
         QCOMPARE(f.ending().count, 1);
         QVERIFY(f.services().instance().acquire());
@@ -182,16 +177,17 @@ private slots:
     void closingTheMainWindowClosesTheOthers()
     {
         GameFixture f;
-        f.set(QStringLiteral("Computer"), QStringLiteral("Yes"));
+        f.set(Key::Computer, QStringLiteral("Yes"));
         frmMain* main = f.startGame();
-        for (const char* name : {"frmWork", "frmBank", "frmStatistics", "frmPlay", "frmTalk", "frmOptions", "frmHelp"})
-            QVERIFY2(f.open(QLatin1String(name)), name);
+        for (const QLatin1String name : {Window::frmWork, Window::frmBank, Window::frmStatistics, Window::frmPlay,
+                                         Window::frmTalk, Window::frmOptions, Window::frmHelp})
+            QVERIFY2(f.open(name), qPrintable(QString(name)));
         main->move(150, 90);
         const QString left = QString::number(main->frameGeometry().x() * 15);
         main->close();
         f.settle();
         QVERIFY(f.services().windows().openNames().isEmpty());
-        QCOMPARE(f.startup("Left"), left);
+        QCOMPARE(f.startup(Key::Left), left);
         QCOMPARE(f.dialogs().texts(), QStringList{QStringLiteral("Thankyou for using Pimbleton!")});
         QCOMPARE(f.ending().count, 1);
     }
@@ -199,9 +195,7 @@ private slots:
     void startsWhereItWasLeft()
     {
         GameFixture f;
-        f.setStartup(QStringLiteral("Left"), QStringLiteral("1500"));
-        f.setStartup(QStringLiteral("Top"), QStringLiteral("-3000"));
-        f.setStartup(QStringLiteral("Title"), QStringLiteral(" Bob's pet"));
+        f.seed({{Key::Left, "1500"}, {Key::Top, "-3000"}, {Key::Title, " Bob's pet"}}, Section::Startup);
         frmMain* main = f.startGame();
         QCOMPARE(main->caption(), QStringLiteral(" Bob's pet"));
         QCOMPARE(main->pos(), QPoint(100, -200));
@@ -211,23 +205,23 @@ private slots:
     void splashLeadsIntoTheGame()
     {
         GameFixture f;
-        f.open(QStringLiteral("frmSplash"));
-        f.click(QStringLiteral("frmSplash"), QStringLiteral("Label7"));
+        f.open(Window::frmSplash);
+        f.click(Window::frmSplash, QStringLiteral("Label7"));
         f.settle();
-        QVERIFY(f.isOpen("frmMain"));
-        QVERIFY(!f.isOpen("frmSplash"));
+        QVERIFY(f.isOpen(Window::frmMain));
+        QVERIFY(!f.isOpen(Window::frmSplash));
         f.game().lblFunds->setText(QStringLiteral("-5"));
         f.settle();
-        QVERIFY(f.isOpen("frmEnd"));
-        f.click(QStringLiteral("frmEnd"), QStringLiteral("Command2"));
+        QVERIFY(f.isOpen(Window::frmEnd));
+        f.click(Window::frmEnd, QStringLiteral("Command2"));
         f.settle();
-        QVERIFY(f.isOpen("frmSplash"));
-        f.click(QStringLiteral("frmSplash"), QStringLiteral("Label7"));
+        QVERIFY(f.isOpen(Window::frmSplash));
+        f.click(Window::frmSplash, QStringLiteral("Label7"));
         f.settle();
-        QVERIFY(f.isOpen("frmMain"));
-        QCOMPARE(f.text("frmMain", "lblFunds"), QStringLiteral("0"));
-        QCOMPARE(f.stat("Happiness"), QStringLiteral("50"));
-        QCOMPARE(f.startup("RunValue"), QStringLiteral("2"));
+        QVERIFY(f.isOpen(Window::frmMain));
+        QCOMPARE(f.text(Window::frmMain, "lblFunds"), QStringLiteral("0"));
+        QCOMPARE(f.stat(Key::Happiness), QStringLiteral("50"));
+        QCOMPARE(f.startup(Key::RunValue), QStringLiteral("2"));
         QCOMPARE(f.ending().count, 0);
     }
 };

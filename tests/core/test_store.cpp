@@ -1,4 +1,5 @@
 #include "core/Store.h"
+#include "core/StoreKeys.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,12 +14,11 @@
 #include "core/Ending.h"
 
 namespace {
-const QString Stats = QStringLiteral("Statistics");
-
-QByteArray fileText(const QString& path)
+// What the file holds, as text.
+QString fileText(const QString& path)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 } // namespace
 
@@ -35,31 +35,31 @@ private slots:
     {
         {
             Store store(path());
-            store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("82.05"));
-            store.SaveSetting(QStringLiteral("Startup"), QStringLiteral("Title"), QStringLiteral(" My, pet"));
+            store.SaveSetting(Section::Statistics, Key::Funds, QStringLiteral("82.05"));
+            store.SaveSetting(Section::Startup, Key::Title, QStringLiteral(" My, pet"));
         }
         Store again(path());
-        QCOMPARE(again.GetSetting(Stats, QStringLiteral("Funds"), QStringLiteral("0")), QStringLiteral("82.05"));
-        QCOMPARE(again.GetSetting(QStringLiteral("Startup"), QStringLiteral("Title"), QStringLiteral(" Pimbleton")),
+        QCOMPARE(again.GetSetting(Section::Statistics, Key::Funds, QStringLiteral("0")), QStringLiteral("82.05"));
+        QCOMPARE(again.GetSetting(Section::Startup, Key::Title, QStringLiteral(" Pimbleton")),
                  QStringLiteral(" My, pet"));
-        QCOMPARE(again.GetSetting(QStringLiteral("Startup"), QStringLiteral("Funds"), QStringLiteral("7")),
+        QCOMPARE(again.GetSetting(Section::Startup, Key::Funds, QStringLiteral("7")),
                  QStringLiteral("7"));
-        QCOMPARE(again.GetSetting(Stats, QStringLiteral("Missing")), QString());
-        QCOMPARE(again.GetSetting(Stats, QStringLiteral("Rent"), 240.0), QStringLiteral("240"));
+        QCOMPARE(again.GetSetting(Section::Statistics, QStringLiteral("Missing")), QString());
+        QCOMPARE(again.GetSetting(Section::Statistics, Key::Rent, 240.0), QStringLiteral("240"));
     }
 
     // Writing the text already stored is skipped: nothing becomes pending.
     void skipsUnchangedWrites()
     {
         Store store(path());
-        store.SaveSetting(Stats, QStringLiteral("Days"), QStringLiteral("3"));
+        store.SaveSetting(Section::Statistics, Key::Days, QStringLiteral("3"));
         QVERIFY(store.flush());
         const int flushes = store.flushCount();
-        store.SaveSetting(Stats, QStringLiteral("Days"), QStringLiteral("3"));
+        store.SaveSetting(Section::Statistics, Key::Days, QStringLiteral("3"));
         QVERIFY(!store.hasPendingChanges());
         QVERIFY(store.flush());
         QCOMPARE(store.flushCount(), flushes);
-        store.SaveSetting(Stats, QStringLiteral("Days"), QStringLiteral("4"));
+        store.SaveSetting(Section::Statistics, Key::Days, QStringLiteral("4"));
         QVERIFY(store.hasPendingChanges());
     }
 
@@ -89,35 +89,35 @@ private slots:
         f.write("[Statistics]\nKey=" + stored.toUtf8() + "\n");
         f.close();
         Store store(path());
-        QCOMPARE(store.GetSetting(Stats, QStringLiteral("Key"), def), read);
+        QCOMPARE(store.GetSetting(Section::Statistics, QStringLiteral("Key"), def), read);
     }
 
     // Deleting a section removes every key of it and nothing else.
     void deletesSections()
     {
         Store store(path());
-        store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("5"));
-        store.SaveSetting(Stats, QStringLiteral("Days"), QStringLiteral("2"));
-        store.SaveSetting(QStringLiteral("Startup"), QStringLiteral("Mode"), QStringLiteral("Hard"));
-        store.DeleteSetting(QStringLiteral("Startup"), QStringLiteral("Left")); // absent: no error
-        store.DeleteSetting(Stats);
+        store.SaveSetting(Section::Statistics, Key::Funds, QStringLiteral("5"));
+        store.SaveSetting(Section::Statistics, Key::Days, QStringLiteral("2"));
+        store.SaveSetting(Section::Startup, Key::Mode, QStringLiteral("Hard"));
+        store.DeleteSetting(Section::Startup, Key::Left); // absent: no error
+        store.DeleteSetting(Section::Statistics);
         QVERIFY(store.flush());
         Store again(path());
-        QVERIFY(again.keys(Stats).isEmpty());
-        QCOMPARE(again.GetSetting(QStringLiteral("Startup"), QStringLiteral("Mode")), QStringLiteral("Hard"));
-        QVERIFY(!fileText(path()).contains("Statistics"));
+        QVERIFY(again.keys(Section::Statistics).isEmpty());
+        QCOMPARE(again.GetSetting(Section::Startup, Key::Mode), QStringLiteral("Hard"));
+        QVERIFY(!fileText(path()).contains(Section::Statistics));
     }
 
     // A sealed section takes no writes until it is opened again.
     void sealedSectionsTakeNoWrites()
     {
         Store store(path());
-        store.setSealed(Stats, true);
-        store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("5"));
-        QVERIFY(!store.contains(Stats, QStringLiteral("Funds")));
-        store.setSealed(Stats, false);
-        store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("5"));
-        QVERIFY(store.contains(Stats, QStringLiteral("Funds")));
+        store.setSealed(Section::Statistics, true);
+        store.SaveSetting(Section::Statistics, Key::Funds, QStringLiteral("5"));
+        QVERIFY(!store.contains(Section::Statistics, Key::Funds));
+        store.setSealed(Section::Statistics, false);
+        store.SaveSetting(Section::Statistics, Key::Funds, QStringLiteral("5"));
+        QVERIFY(store.contains(Section::Statistics, Key::Funds));
     }
 
     // Changes wait for the coalescing delay, then reach the disk in one write.
@@ -126,11 +126,11 @@ private slots:
         Store store(path());
         store.setFlushDelay(50);
         for (int i = 0; i < 100; ++i)
-            store.SaveSetting(Stats, QStringLiteral("Time"), QString::number(i));
+            store.SaveSetting(Section::Statistics, Key::Time, QString::number(i));
         QVERIFY(!QFile::exists(path()));
         QTRY_VERIFY(QFile::exists(path()));
         QCOMPARE(store.flushCount(), 1);
-        QVERIFY(fileText(path()).contains("Time=99"));
+        QVERIFY(fileText(path()).contains(QStringLiteral("%1=99").arg(Key::Time)));
     }
 
     // Ending the program at once still writes what is pending.
@@ -139,14 +139,14 @@ private slots:
         const pid_t child = fork();
         if (child == 0) {
             Store store(path());
-            store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("123"));
+            store.SaveSetting(Section::Statistics, Key::Funds, QStringLiteral("123"));
             ProcessEnding ending([&store] { store.flush(); });
             ending.endNow();
         }
         int status = 0;
         waitpid(child, &status, 0);
         QVERIFY(WIFEXITED(status));
-        QVERIFY(fileText(path()).contains("Funds=123"));
+        QVERIFY(fileText(path()).contains(QStringLiteral("%1=123").arg(Key::Funds)));
     }
 
     // A store that cannot be written says so once and keeps the changes for a later try.
@@ -158,9 +158,9 @@ private slots:
         QFile::setPermissions(QFileInfo(path()).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
         Store store(path());
         QSignalSpy failed(&store, &Store::writeFailed);
-        store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("1"));
+        store.SaveSetting(Section::Statistics, Key::Funds, QStringLiteral("1"));
         QVERIFY(!store.flush());
-        store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("2"));
+        store.SaveSetting(Section::Statistics, Key::Funds, QStringLiteral("2"));
         QVERIFY(!store.flush());
         QCOMPARE(failed.count(), 1);
         QVERIFY(store.hasPendingChanges());
@@ -183,13 +183,13 @@ private slots:
         waitpid(child, nullptr, 0);
         QVERIFY(QFile::exists(lockPath));
         Store store(path());
-        store.SaveSetting(Stats, QStringLiteral("Funds"), QStringLiteral("7"));
+        store.SaveSetting(Section::Statistics, Key::Funds, QStringLiteral("7"));
         QElapsedTimer took;
         took.start();
         QVERIFY(store.flush());
         QVERIFY2(took.elapsed() < 2000, "the write waited for a dead writer's lock");
         QVERIFY(!QFile::exists(lockPath));
-        QCOMPARE(Store(path()).GetSetting(Stats, QStringLiteral("Funds")), QStringLiteral("7"));
+        QCOMPARE(Store(path()).GetSetting(Section::Statistics, Key::Funds), QStringLiteral("7"));
     }
 };
 

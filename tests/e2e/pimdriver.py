@@ -2,7 +2,9 @@
 
 Each Game has its own X server, temporary home, settings store and runtime folder, so tests
 can run side by side. Windows are found by their exact captions; clicks go to positions
-inside a window; the store is read from the file on disk.
+inside a window; the store is read from the file on disk. Sections and keys of the store are
+named as the game names them, by the constants of src/core/StoreKeys.h: S.Statistics,
+K.Funds (a name the game does not have is an AttributeError).
 """
 import configparser
 import os
@@ -15,6 +17,59 @@ import time
 
 BUILD = os.environ.get("PIMBLETON_BUILD", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
 EXECUTABLE = os.path.abspath(os.path.join(BUILD, "pimbleton"))
+STORE_KEYS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "core",
+                                           "StoreKeys.h"))
+
+
+class StoreNames:
+    """The constants of one namespace of StoreKeys.h, as attributes; nothing can be added."""
+
+    def __init__(self, namespace, names):
+        self._namespace = namespace
+        self._names = dict(names)
+
+    def __getattr__(self, name):
+        try:
+            return self.__dict__["_names"][name]
+        except KeyError:
+            raise AttributeError(f"{self.__dict__['_namespace']}::{name} is not in {STORE_KEYS}") from None
+
+    def __setattr__(self, name, value):
+        if name.startswith("_"):
+            return super().__setattr__(name, value)
+        raise AttributeError(f"{name}: the store's names come from {STORE_KEYS} only")
+
+    def __iter__(self):
+        return iter(self._names.values())
+
+
+def parse_store_keys(path=STORE_KEYS):
+    """{"Section": {...}, "Key": {...}}: every `inline constexpr QLatin1String X{"text"};` of the
+    header's two namespaces. Raises when the header is missing or does not read as expected."""
+    with open(path, encoding="utf-8") as f:
+        text = re.sub(r"//[^\n]*", "", f.read())
+    found = {}
+    constant = re.compile(r'inline\s+constexpr\s+QLatin1String\s+(\w+)\s*\{\s*"([^"\\]*)"\s*\}')
+    for m in re.finditer(r"namespace\s+(\w+)\s*\{(.*?)\}\s*(?=namespace\b|$)", text, re.S):
+        names = {}
+        for statement in filter(None, (part.strip() for part in m.group(2).split(";"))):
+            c = constant.fullmatch(statement)
+            if not c:
+                raise ImportError(f"{path}: namespace {m.group(1)} holds something else than a QLatin1String "
+                                  f"constant: {statement!r}")
+            if c.group(1) in names:
+                raise ImportError(f"{path}: namespace {m.group(1)} names {c.group(1)} twice")
+            names[c.group(1)] = c.group(2)
+        found[m.group(1)] = names
+    for namespace in ("Section", "Key"):
+        if not found.get(namespace):
+            raise ImportError(f"{path}: no constants of namespace {namespace} found")
+    return found
+
+
+_store_keys = parse_store_keys()
+S = StoreNames("Section", _store_keys["Section"])
+K = StoreNames("Key", _store_keys["Key"])
 
 
 class E2EError(AssertionError):

@@ -1,6 +1,7 @@
 """The statistics and information windows from the menus, and the bank from the Town Centre,
 on the real executable."""
 import pimdriver
+from pimdriver import K, S
 
 
 def menus(g, main):
@@ -21,7 +22,7 @@ def bank(g, main):
 
 
 def test():
-    with pimdriver.Game(store={"Statistics": {"Funds": "250", "Happiness": "80"}}) as g:
+    with pimdriver.Game(store={S.Statistics: {K.Funds: "250", K.Happiness: "80"}}) as g:
         main = g.start_and_enter()
         menus(g, main)
         bank(g, main)

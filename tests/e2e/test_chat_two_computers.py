@@ -20,6 +20,7 @@ import threading
 import time
 
 import pimdriver
+from pimdriver import K, S
 
 ADDRESSES = ("10.213.0.1", "10.213.0.2")
 TALK = " Pimble Communication"
@@ -102,7 +103,7 @@ class NetGame(pimdriver.Game):
     program reaches it through the socket file)."""
 
     def __init__(self, namespace, name):
-        super().__init__(store={"Statistics": {"Computer": "Yes"}})
+        super().__init__(store={S.Statistics: {K.Computer: "Yes"}})
         self.namespace = namespace
         self.name = name
         self.chat_log = os.path.join(self.dir, "chat.log")

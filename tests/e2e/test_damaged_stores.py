@@ -11,30 +11,44 @@ import sys
 import time
 
 import pimdriver
+from pimdriver import K, S
 
 MAIN = " Pimbleton"
 OVER = " Game Over"
 NOBODY = (65534, 65534)
 
-NUMERIC = ["Time", "TimeLft", "Days", "RentDays", "Funds", "FOOD", "Happiness", "Rating", "Score", "Complete",
-           "Cleanliness", "Solution", "HomeServ", "Rent", "RentAmt", "BankAmt", "Loans", "LoanPayment",
-           "InterestRte", "WrkTme", "Interview"]
-TEXTS = ["Washer", "Fridge", "Computer", "Job"]
+NUMERIC = [K.Time, K.TimeLft, K.Days, K.RentDays, K.Funds, K.FOOD, K.Happiness, K.Rating, K.Score, K.Complete,
+           K.Cleanliness, K.Solution, K.HomeServ, K.Rent, K.RentAmt, K.BankAmt, K.Loans, K.LoanPayment,
+           K.InterestRte, K.WrkTme, K.Interview]
+TEXTS = [K.Washer, K.Fridge, K.Computer, K.Job]
 
-HEALTHY = (b"[Startup]\nMode=Easy\nRunValue=12\n"
-           b"[Statistics]\nTime=3600\nTimeLft=17\nDays=16\nRentDays=5\nFunds=312\nFOOD=4\nHappiness=80\n"
-           b"Rating=8\nScore=140\nComplete=40\nCleanliness=70\nJob=STORE\nWrkTme=12\nInterview=2\n"
-           b"BankAmt=150\nRent=340\n")
+
+def section(name):
+    return b"[%s]\n" % name.encode()
+
+
+def entry(key, value):
+    """One line of the file: a key and its value as raw bytes."""
+    return b"%s=%s\n" % (key.encode(), value)
+
+
+HEALTHY = (section(S.Startup) + entry(K.Mode, b"Easy") + entry(K.RunValue, b"12")
+           + section(S.Statistics)
+           + b"".join(entry(k, v) for k, v in [
+               (K.Time, b"3600"), (K.TimeLft, b"17"), (K.Days, b"16"), (K.RentDays, b"5"), (K.Funds, b"312"),
+               (K.FOOD, b"4"), (K.Happiness, b"80"), (K.Rating, b"8"), (K.Score, b"140"), (K.Complete, b"40"),
+               (K.Cleanliness, b"70"), (K.Job, b"STORE"), (K.WrkTme, b"12"), (K.Interview, b"2"),
+               (K.BankAmt, b"150"), (K.Rent, b"340")]))
 
 
 def every_key(value, texts=False):
     """The same value in every key of the game (the title's free text aside)."""
-    out = b"[Startup]\nRunValue=%s\nLeft=%s\nTop=%s\n" % (value, value, value)
+    out = section(S.Startup) + entry(K.RunValue, value) + entry(K.Left, value) + entry(K.Top, value)
     if texts:
-        out += b"Mode=%s\n" % value
-    out += b"[Statistics]\n" + b"".join(b"%s=%s\n" % (k.encode(), value) for k in NUMERIC)
+        out += entry(K.Mode, value)
+    out += section(S.Statistics) + b"".join(entry(k, value) for k in NUMERIC)
     if texts:
-        out += b"".join(b"%s=%s\n" % (k.encode(), value) for k in TEXTS)
+        out += b"".join(entry(k, value) for k in TEXTS)
     return out
 
 
@@ -47,9 +61,9 @@ ROWS = [
     ("healthy", HEALTHY, "file", MAIN),
     ("empty", b"", "file", MAIN),
     ("random bytes", random_bytes(4096, 7), "file", MAIN),
-    ("random bytes in a section", b"[Statistics]\n" + random_bytes(4096, 11), "file", MAIN),
-    ("truncated in a key", HEALTHY[:HEALTHY.index(b"Funds") + 3], "file", MAIN),
-    ("truncated in a section name", HEALTHY[:HEALTHY.index(b"[Statistics]") + 5], "file", MAIN),
+    ("random bytes in a section", section(S.Statistics) + random_bytes(4096, 11), "file", MAIN),
+    ("truncated in a key", HEALTHY[:HEALTHY.index(K.Funds.encode()) + 3], "file", MAIN),
+    ("truncated in a section name", HEALTHY[:HEALTHY.index(section(S.Statistics)) + 5], "file", MAIN),
     ("words", every_key(b"abc", texts=True), "file", MAIN),
     ("empty values", every_key(b"", texts=True), "file", MAIN),
     ("1e308", every_key(b"1e308"), "file", MAIN),
@@ -59,18 +73,29 @@ ROWS = [
     ("300 digits", every_key(b"9" * 300), "file", MAIN),
     ("tiny fraction", every_key(b"0." + b"0" * 300 + b"1"), "file", MAIN),
     ("minus one everywhere ends the game", every_key(b"-1"), "file", OVER),
-    ("negative days", HEALTHY + b"Days=-5\n", "file", MAIN),
-    ("1 MB title", b"[Startup]\nTitle=" + b"x" * (1 << 20) + b"\n", "file", "x" * (1 << 20)),
+    ("negative days", HEALTHY + entry(K.Days, b"-5"), "file", MAIN),
+    ("1 MB title", section(S.Startup) + entry(K.Title, b"x" * (1 << 20)), "file", "x" * (1 << 20)),
+    # The game's keys outside their sections: before any section, in one the game does not
+    # have, in the other one, and in a section whose name differs only in case.
     ("keys in the wrong section",
-     b"Funds=-50\nMode=Hard\n[General]\nFunds=-50\n[Startup]\nFunds=-50\nDays=365\n"
-     b"[Statistics]\nMode=Hard\nTitle=nan\nRunValue=nan\n[statistics]\nFunds=-50\n", "file", MAIN),
-    ("duplicate keys", HEALTHY + b"Funds=abc\nFunds=99\n[Statistics]\nFunds=nan\n", "file", MAIN),
-    ("NUL in values", b"[Startup]\nTitle=My\0Pimble\n[Statistics]\nFunds=12\x0034\nDays=\0\n", "file", "My"),
-    ("typed values", b"[Startup]\nLeft=@Rect(1 2 3 4)\n[Statistics]\nFunds=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3)\n"
-                     b"Days=@ByteArray(12)\nFOOD=1,2,3\nHappiness=\"80\n"
-                     # lists that claim billions of items
-                     b"Rent=@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xff)\nBankAmt=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n",
-                     "file", MAIN),
+     entry(K.Funds, b"-50") + entry(K.Mode, b"Hard") + b"[General]\n" + entry(K.Funds, b"-50")
+     + section(S.Startup) + entry(K.Funds, b"-50") + entry(K.Days, b"365")
+     + section(S.Statistics) + entry(K.Mode, b"Hard") + entry(K.Title, b"nan") + entry(K.RunValue, b"nan")
+     + section(S.Statistics.lower()) + entry(K.Funds, b"-50"), "file", MAIN),
+    ("duplicate keys",
+     HEALTHY + entry(K.Funds, b"abc") + entry(K.Funds, b"99") + section(S.Statistics) + entry(K.Funds, b"nan"),
+     "file", MAIN),
+    ("NUL in values",
+     section(S.Startup) + entry(K.Title, b"My\0Pimble") + section(S.Statistics) + entry(K.Funds, b"12\x0034")
+     + entry(K.Days, b"\0"), "file", "My"),
+    ("typed values",
+     section(S.Startup) + entry(K.Left, b"@Rect(1 2 3 4)")
+     + section(S.Statistics) + entry(K.Funds, b"@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3)")
+     + entry(K.Days, b"@ByteArray(12)") + entry(K.FOOD, b"1,2,3") + entry(K.Happiness, b"\"80")
+     # lists that claim billions of items
+     + entry(K.Rent, b"@Variant(\\0\\0\\0\\v\\xff\\xff\\xff\\xff)")
+     + entry(K.BankAmt, b"@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)"),
+     "file", MAIN),
     ("byte-order mark and CR LF", b"\xef\xbb\xbf" + HEALTHY.replace(b"\n", b"\r\n"), "file", MAIN),
     ("store is a folder", None, "store is a folder", MAIN),
     ("folder is a file", HEALTHY, "folder is a file", MAIN),
@@ -155,7 +180,7 @@ def run(name, content, how, caption, user):
             parser = configparser.ConfigParser(interpolation=None, strict=True)
             parser.optionxform = str
             parser.read(g.store_path)  # raises on a damaged file
-            assert ("Statistics" in parser) == (caption != OVER), f"{name}: {dict(parser)}"
+            assert (S.Statistics in parser) == (caption != OVER), f"{name}: {dict(parser)}"
 
 
 def copy_for(g):

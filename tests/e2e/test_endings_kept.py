@@ -4,12 +4,13 @@ import signal
 import time
 
 import pimdriver
+from pimdriver import K, S
 
 GAME_OVER = " Game Over"
 MAIN = " Pimbleton"
 BANK = " Welcome to the LOCAL BANK"
 MAIN_CLIENT_HEIGHT = 5820  # twips
-OLD_GAME = {"Days": "40", "Score": "500", "Job": "BANK", "WrkTme": "30", "Funds": "250"}
+OLD_GAME = {K.Days: "40", K.Score: "500", K.Job: "BANK", K.WrkTme: "30", K.Funds: "250"}
 
 
 def centre(left, top, width, height):
@@ -35,17 +36,17 @@ def kill_when_game_over(g, timeout):
 
 def next_start_is_a_new_game(g, ending):
     store = g.read_store()
-    assert "Statistics" not in store, f"{ending}: the ended game is still on the disk: {store}"
+    assert S.Statistics not in store, f"{ending}: the ended game is still on the disk: {store}"
     g.start_and_enter()
-    store = g.wait_store(lambda s: s.get("Statistics", {}).get("Funds") == "0")
-    for key in ("Days", "Score", "Job", "WrkTme"):
-        assert store["Statistics"].get(key, "0") in ("0", None), f"{ending}: {key} of the old game: {store}"
+    store = g.wait_store(lambda s: s.get(S.Statistics, {}).get(K.Funds) == "0")
+    for key in (K.Days, K.Score, K.Job, K.WrkTme):
+        assert store[S.Statistics].get(key, "0") in ("0", None), f"{ending}: {key} of the old game: {store}"
     g.processes[-1].send_signal(signal.SIGTERM)
     g.processes[-1].wait()
 
 
 def negative_cash():
-    with pimdriver.Game(store={"Statistics": {**OLD_GAME, "Funds": "-5"}}) as g:
+    with pimdriver.Game(store={S.Statistics: {**OLD_GAME, K.Funds: "-5"}}) as g:
         g.start()
         g.click_splash()
         kill_when_game_over(g, 15)
@@ -53,7 +54,7 @@ def negative_cash():
 
 
 def eviction():
-    with pimdriver.Game(store={"Statistics": {**OLD_GAME, "RentAmt": "5", "RentDays": "0"}}) as g:
+    with pimdriver.Game(store={S.Statistics: {**OLD_GAME, K.RentAmt: "5", K.RentDays: "0"}}) as g:
         g.start()
         g.click_splash()
         g.dismiss_message()
@@ -64,8 +65,8 @@ def eviction():
 def seizure_with_the_bank_open():
     """The bank stays open through the seizure: it goes with the game, and the restarted game
     is untouched by it."""
-    stored = {**OLD_GAME, "LoanPayment": "20000", "TimeLft": "0"}
-    with pimdriver.Game(store={"Statistics": stored}) as g:
+    stored = {**OLD_GAME, K.LoanPayment: "20000", K.TimeLft: "0"}
+    with pimdriver.Game(store={S.Statistics: stored}) as g:
         g.env["PIMBLETON_OPEN"] = "frmBank"
         main = g.start_and_enter()
         bank = g.wait_window(BANK)
@@ -79,12 +80,12 @@ def seizure_with_the_bank_open():
         g.click_twips(end, *centre(2520, 3540, 1215, 375))  # Restart
         g.click_splash()
         main = g.wait_window(MAIN)
-        store = g.wait_store(lambda s: s.get("Statistics", {}).get("Funds") == "0")
+        store = g.wait_store(lambda s: s.get(S.Statistics, {}).get(K.Funds) == "0")
         time.sleep(2)
-        store = g.read_store()["Statistics"]
-        assert "WrkTme" not in store and "Job" not in store, store
-        assert store["Funds"] == "0" and store.get("TimeLft", "24") in ("24", "23"), store
-    with pimdriver.Game(store={"Statistics": stored}) as g:
+        store = g.read_store()[S.Statistics]
+        assert K.WrkTme not in store and K.Job not in store, store
+        assert store[K.Funds] == "0" and store.get(K.TimeLft, "24") in ("24", "23"), store
+    with pimdriver.Game(store={S.Statistics: stored}) as g:
         main = g.start_and_enter()
         sleep_now(g, main)
         g.dismiss_message()
@@ -94,7 +95,7 @@ def seizure_with_the_bank_open():
 
 def neglect():
     # A game started in Hard mode begins unhappy and ends 50 seconds later.
-    with pimdriver.Game(store={"Startup": {"Mode": "Hard"}, "Statistics": OLD_GAME}) as g:
+    with pimdriver.Game(store={S.Startup: {K.Mode: "Hard"}, S.Statistics: OLD_GAME}) as g:
         g.start_and_enter()
         kill_when_game_over(g, 70)
         next_start_is_a_new_game(g, "neglect")

@@ -3,19 +3,20 @@ import os
 import time
 
 import pimdriver
+from pimdriver import K, S
 
 
 def test():
     with pimdriver.Game() as g:
         main = g.start_and_enter()
-        store = g.wait_store(lambda s: s.get("Statistics", {}).get("Funds") == "0", timeout=5)
-        assert store["Startup"]["RunValue"] == "1", store
-        assert store["Statistics"]["Rating"] == "5", store
-        assert store["Statistics"]["Happiness"] == "50", store
-        assert "Mode" not in store["Startup"], store
+        store = g.wait_store(lambda s: s.get(S.Statistics, {}).get(K.Funds) == "0", timeout=5)
+        assert store[S.Startup][K.RunValue] == "1", store
+        assert store[S.Statistics][K.Rating] == "5", store
+        assert store[S.Statistics][K.Happiness] == "50", store
+        assert K.Mode not in store[S.Startup], store
         # Time passes: the play-time counter is stored while playing.
         time.sleep(2.5)
-        assert int(g.read_store()["Statistics"].get("Time", "0")) >= 1
+        assert int(g.read_store()[S.Statistics].get(K.Time, "0")) >= 1
         # A second copy is refused and leaves the first and the store alone.
         before = g.read_store()
         second = g.start()
@@ -26,7 +27,7 @@ def test():
         assert g.processes[0].poll() is None, "the first copy ended"
         assert g.find_window(" Pimbleton") == main
         after = g.read_store()
-        assert after["Startup"]["RunValue"] == before["Startup"]["RunValue"], (before, after)
+        assert after[S.Startup][K.RunValue] == before[S.Startup][K.RunValue], (before, after)
         # So is a copy that shares the store but not the runtime folder.
         other_runtime = os.path.join(g.dir, "other-run")
         os.makedirs(other_runtime, mode=0o700)
@@ -38,7 +39,7 @@ def test():
         third.wait(10)
         assert third.returncode == 0
         assert g.processes[0].poll() is None, "the first copy ended"
-        assert g.read_store()["Startup"]["RunValue"] == before["Startup"]["RunValue"]
+        assert g.read_store()[S.Startup][K.RunValue] == before[S.Startup][K.RunValue]
 
 
 if __name__ == "__main__":

@@ -7,8 +7,12 @@ import tempfile
 
 import pimdriver
 
-APP_ID = "io.github.pimbleton.Pimbleton"
-SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
+# The desktop id is CMake's PIMBLETON_APP_ID, which ctest hands over.
+APP_ID = os.environ.get("PIMBLETON_APP_ID")
+if not APP_ID:
+    raise SystemExit("PIMBLETON_APP_ID is not set: run this test with ctest (it takes the id from CMake)")
+# The launcher and description as the build wrote them from their templates.
+CONFIGURED = os.path.join(os.path.abspath(pimdriver.BUILD), "desktop")
 
 
 def validate(tool, *args):
@@ -69,8 +73,8 @@ def starts_from_prefix(prefix, exec_line):
 
 
 def test():
-    validate("desktop-file-validate", os.path.join(SOURCES, "desktop", APP_ID + ".desktop"))
-    validate("appstreamcli", "validate", "--no-net", os.path.join(SOURCES, "desktop", APP_ID + ".metainfo.xml"))
+    validate("desktop-file-validate", os.path.join(CONFIGURED, APP_ID + ".desktop"))
+    validate("appstreamcli", "validate", "--no-net", os.path.join(CONFIGURED, APP_ID + ".metainfo.xml"))
     prefix = tempfile.mkdtemp(prefix="pimbleton-install-")
     try:
         files = installed_files(prefix)

@@ -7,6 +7,7 @@ import signal
 import time
 
 import pimdriver
+from pimdriver import K, S
 
 MOMENTS = int(os.environ.get("PIMBLETON_KILLS", "50"))
 
@@ -26,7 +27,7 @@ def test():
             parser.optionxform = str
             parser.read(g.store_path)  # raises on a damaged file
             store = g.read_store()
-            now = int(store.get("Statistics", {}).get("Time", "0"))
+            now = int(store.get(S.Statistics, {}).get(K.Time, "0"))
             lost = stored_time + played - now
             assert lost <= 2.2, f"kill {n}: {lost:.1f}s of play lost ({stored_time} + {played:.1f} -> {now})"
             stored_time = now
@@ -36,7 +37,7 @@ def test():
         # The next copy takes both locks over at once, and a copy that ends normally leaves
         # nothing.
         g.start_and_enter()
-        g.wait_store(lambda store: int(store.get("Statistics", {}).get("Time", "0")) > stored_time)
+        g.wait_store(lambda store: int(store.get(S.Statistics, {}).get(K.Time, "0")) > stored_time)
         g.processes[-1].send_signal(signal.SIGTERM)
         g.processes[-1].wait()
         assert leftovers(g) == set(), leftovers(g)

@@ -1,5 +1,6 @@
 """The playtime window's Magic 8 Ball and the options' window title, on the real executable."""
 import pimdriver
+from pimdriver import K, S
 
 
 def ini_text(value):
@@ -16,14 +17,14 @@ def magic_ball(g, main):
     g.type(play, "Will it rain tomorrow?")
     g.key(play, "Return")
     # The store reaches the disk about a second after the change.
-    g.wait_store(lambda s: s["Statistics"].get("Score") == "13")
+    g.wait_store(lambda s: s[S.Statistics].get(K.Score) == "13")
     # The same question again is refused and scores nothing.
     g.key(play, "Return")
     g.dismiss_message()
     g.key(play, "ctrl+a")
     g.type(play, "Will Pimble get the job?")
     g.key(play, "Return")
-    g.wait_store(lambda s: s["Statistics"].get("Score") == "16")
+    g.wait_store(lambda s: s[S.Statistics].get(K.Score) == "16")
 
 
 def title(g, main):
@@ -35,11 +36,11 @@ def title(g, main):
     g.click_twips(options, 3480 + 120, 2910 + 90)
     g.dismiss_message()
     assert g.wait_window(" My Pimble") == main
-    g.wait_store(lambda s: ini_text(s["Startup"].get("Title", "")) == " My Pimble")
+    g.wait_store(lambda s: ini_text(s[S.Startup].get(K.Title, "")) == " My Pimble")
 
 
 def test():
-    with pimdriver.Game(store={"Statistics": {"Score": "10", "Happiness": "80"}}) as g:
+    with pimdriver.Game(store={S.Statistics: {K.Score: "10", K.Happiness: "80"}}) as g:
         main = g.start_and_enter()
         magic_ball(g, main)
         title(g, main)

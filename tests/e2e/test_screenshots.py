@@ -1,14 +1,15 @@
 """Every window of the game opened once at 100% and 200%, photographed into the build folder.
 
-Each window must show up with its caption and a picture that is not blank. The pictures are
-kept in <build>/screenshots/<scale>/<window>.png for looking at. A window that the game does
-not have yet is left out with a note.
+Each window must show up with its caption and a picture that is not blank; a window that does
+not show, or that the game does not have, fails the test. The pictures are kept in
+<build>/screenshots/<scale>/<window>.png for looking at.
 """
 import os
 import subprocess
 import time
 
 import pimdriver
+from pimdriver import K, S
 
 # Every window of the game with its caption. frmWeb and frmMaker share the makers' name as
 # caption; their client sizes (twips) tell them apart.
@@ -38,10 +39,11 @@ WINDOWS = [
     ("frmHelp", " Pimble Help...", None),
     ("frmWeb", " The Pimbleton developers", (5295, 4335)),
     ("frmMaker", " The Pimbleton developers", (6015, 3840)),
+    ("frmDiary", " Pimble's Diary", None),
 ]
 
 # A well-fed, happy pet in a clean home: nothing ends the game while the windows are looked at.
-STORE = {"Statistics": {"Happiness": "90", "Clean": "100", "FOOD": "5", "Funds": "500", "Computer": "Yes"}}
+STORE = {S.Statistics: {K.Happiness: "90", K.Cleanliness: "100", K.FOOD: "5", K.Funds: "500", K.Computer: "Yes"}}
 
 SHOTS = os.path.join(os.path.abspath(pimdriver.BUILD), "screenshots")
 
@@ -67,7 +69,7 @@ def photograph(g, wid, name):
 
 
 def missing_windows(g):
-    """Windows the game reported it does not have (PIMBLETON_OPEN notes them in its log)."""
+    """Windows the game says it does not have (PIMBLETON_OPEN notes them in its log)."""
     with open(os.path.join(g.dir, "pimbleton-0.log")) as log:
         return {line.split()[-1] for line in log if line.startswith("PIMBLETON_OPEN: no window")}
 
@@ -87,7 +89,7 @@ def find(g, name, caption, size, timeout):
             if abs(w - size[0] / 15 * g.scale) <= 2 * g.scale and abs(h - size[1] / 15 * g.scale) <= 2 * g.scale:
                 return wid
         if name in missing_windows(g):
-            return None
+            raise pimdriver.E2EError(f"{name}: the game has no such window")
         time.sleep(0.2)
     raise pimdriver.E2EError(f"{name}: no window {caption!r}; visible: {sorted(set(g.windows().values()))}")
 
@@ -101,17 +103,9 @@ def at_scale(scale):
         time.sleep(0.5)
         photograph(g, splash, "frmSplash")
         g.click_splash()
-        skipped = []
         for name, caption, size in WINDOWS[1:]:
-            wid = find(g, name, caption, size, timeout=20)
-            if wid is None:
-                skipped.append(name)
-                continue
-            photograph(g, wid, name)
-        for name in skipped:
-            print(f"note: {name} is not a window of the game yet; left out at scale {scale}")
-        taken = len(WINDOWS) - len(skipped)
-        print(f"scale {scale}: {taken} windows photographed into {os.path.join(SHOTS, str(scale))}")
+            photograph(g, find(g, name, caption, size, timeout=20), name)
+        print(f"scale {scale}: {len(WINDOWS)} windows photographed into {os.path.join(SHOTS, str(scale))}")
         assert g.processes[0].poll() is None, "the game ended while its windows were looked at"
 
 

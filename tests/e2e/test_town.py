@@ -3,6 +3,7 @@ cleaner's place and its interview, and the lake that is closed to the public."""
 import time
 
 import pimdriver
+from pimdriver import K, S
 
 TOWN = " Welcome to the Town Centre"
 CLEANER = " Welcome to EZI CLEANING SERVICE"
@@ -13,20 +14,20 @@ def centre(left, top, width, height):
 
 
 def hours(g):
-    return g.read_store().get("Statistics", {}).get("TimeLft")
+    return g.read_store().get(S.Statistics, {}).get(K.TimeLft)
 
 
 def just_after_an_hour(g, timeout=10.0):
     """Waits for the next game hour to pass, so that the next few seconds have no tick."""
     before = hours(g)
-    g.wait_store(lambda s: s.get("Statistics", {}).get("TimeLft") not in (None, before), timeout=timeout)
+    g.wait_store(lambda s: s.get(S.Statistics, {}).get(K.TimeLft) not in (None, before), timeout=timeout)
     return hours(g)
 
 
 def test():
     with pimdriver.Game() as g:
         main = g.start_and_enter()
-        g.wait_store(lambda s: "TimeLft" in s.get("Statistics", {}))
+        g.wait_store(lambda s: K.TimeLft in s.get(S.Statistics, {}))
 
         # Actions, then T&own Map: both by their mnemonics.
         g.key(main, "alt+a", "o")
@@ -43,12 +44,12 @@ def test():
         started = time.time()
         g.click_twips(cleaner, *centre(120, 2160, 1335, 375))
         g.wait_message()
-        store = g.wait_store(lambda s: s["Statistics"].get("TimeLft") != before, timeout=3)
+        store = g.wait_store(lambda s: s[S.Statistics].get(K.TimeLft) != before, timeout=3)
         assert time.time() - started < 4.0, "an hour of the game's clock may have passed meanwhile"
-        assert int(store["Statistics"]["TimeLft"]) == int(before) - 1, (before, store)
+        assert int(store[S.Statistics][K.TimeLft]) == int(before) - 1, (before, store)
         g.dismiss_message()
-        store = g.wait_store(lambda s: s["Statistics"].get("Job") == "CLEANER")
-        assert store["Statistics"]["Complete"] == "7", store
+        store = g.wait_store(lambda s: s[S.Statistics].get(K.Job) == "CLEANER")
+        assert store[S.Statistics][K.Complete] == "7", store
 
         # Back in town, the lake only answers with a notice.
         g.click_twips(cleaner, *centre(3000, 2160, 1335, 375))
@@ -63,7 +64,7 @@ def test():
         after = g.read_store()
         # Only the playing time, counted in seconds, goes on.
         for s in (before, after):
-            s["Statistics"].pop("Time", None)
+            s[S.Statistics].pop(K.Time, None)
         assert before == after, (before, after)
         assert g.find_window(TOWN) == town, "the town went away"
         assert {name for name in g.windows().values() if name.startswith(" Welcome")} == {TOWN}

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 
 GameFixture::GameFixture()
 {
+    // What the game keeps beyond the settings store (the diary) goes to this folder too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path() + QStringLiteral("/data")));
     Services::Parts p;
     p.store = std::make_unique<Store>(dir_.path() + QStringLiteral("/Pimbleton/Pimbleton.conf"));
     auto clock = std::make_unique<VirtualScheduler>();
@@ -52,13 +55,13 @@ void GameFixture::settle()
     QCoreApplication::processEvents();
 }
 
-void GameFixture::seed(const Stored& values)
+void GameFixture::seed(const Stored& values, QLatin1String section)
 {
     for (const auto& [key, value] : values) {
         if (value)
-            set(key, QString::fromUtf8(value));
+            store().SaveSetting(section, key, QString::fromUtf8(value));
         else
-            store().DeleteSetting(Section::Statistics, key);
+            store().DeleteSetting(section, key);
     }
 }
 

@@ -40,8 +40,9 @@ public:
     // A "Statistics" value before or during the game; "<none>" when absent.
     void set(const QString& key, const QString& value) { store().SaveSetting(Section::Statistics, key, value); }
     void setStartup(const QString& key, const QString& value) { store().SaveSetting(Section::Startup, key, value); }
-    // "Statistics" values, key by key (a null value deletes the key).
-    void seed(const Stored& values);
+    // Values of one section, "Statistics" unless another is named, key by key (a null value
+    // deletes the key).
+    void seed(const Stored& values, QLatin1String section = Section::Statistics);
     QString stat(const QString& key);
     QString startup(const QString& key);
 

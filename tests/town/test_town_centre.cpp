@@ -10,7 +10,7 @@ class TownCentreTest : public QObject {
     static QMap<QString, QString> statistics(GameFixture& f)
     {
         QMap<QString, QString> all;
-        for (const QString& key : f.store().keys(QStringLiteral("Statistics")))
+        for (const QString& key : f.store().keys(Section::Statistics))
             all.insert(key, f.stat(key));
         return all;
     }
@@ -24,26 +24,13 @@ class TownCentreTest : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("backToTown");
-        QTest::newRow("store") << "Label9"
-                               << "frmStore"
-                               << " Welcome to the LOCAL STORE" << true;
-        QTest::newRow("factory") << "Label10"
-                                 << "frmFactory"
-                                 << " Welcome to THE FACTORY" << true;
-        QTest::newRow("cleaner") << "Label12"
-                                 << "frmCleaner"
-                                 << " Welcome to EZI CLEANING SERVICE" << true;
-        QTest::newRow("electric") << "Label13"
-                                  << "frmElectric"
-                                  << " Welcome to DISCOUNT ELECTRIC" << true;
-        QTest::newRow("circus") << "Label14"
-                                << "frmCircus"
-                                << " Welcome to LILYPILY CIRCUS" << true;
-        QTest::newRow("bank") << "Label15"
-                              << "frmBank"
-                              << " Welcome to the LOCAL BANK" << true;
-        QTest::newRow("home") << "Label11"
-                              << "frmHome" << QString() << false;
+        QTest::newRow("store")    << "Label9"  << QString(Window::frmStore)    << " Welcome to the LOCAL STORE"      << true;
+        QTest::newRow("factory")  << "Label10" << QString(Window::frmFactory)  << " Welcome to THE FACTORY"          << true;
+        QTest::newRow("cleaner")  << "Label12" << QString(Window::frmCleaner)  << " Welcome to EZI CLEANING SERVICE" << true;
+        QTest::newRow("electric") << "Label13" << QString(Window::frmElectric) << " Welcome to DISCOUNT ELECTRIC"    << true;
+        QTest::newRow("circus")   << "Label14" << QString(Window::frmCircus)   << " Welcome to LILYPILY CIRCUS"      << true;
+        QTest::newRow("bank")     << "Label15" << QString(Window::frmBank)     << " Welcome to the LOCAL BANK"       << true;
+        QTest::newRow("home")     << "Label11" << QString(Window::frmHome)     << QString()                          << false;
     }
     void places()
     {
@@ -52,30 +39,28 @@ class TownCentreTest : public QObject {
         QFETCH(QString, caption);
         QFETCH(bool, backToTown);
         GameFixture f;
-        if (!f.services().windows().isDefined(window))
-            QSKIP("that place is not open to visitors yet");
         f.startGame();
         f.game().lblTime->setText(QStringLiteral("0"));
-        f.open(QStringLiteral("frmWork"));
+        f.open(Window::frmWork);
 
-        f.click(QStringLiteral("frmWork"), hotspot);
+        f.click(Window::frmWork, hotspot);
         f.settle();
         QVERIFY(f.isOpen(window));
         if (!caption.isEmpty())
             QCOMPARE(f.window(window)->windowTitle(), caption);
-        QVERIFY(!f.isOpen(QStringLiteral("frmWork")));
+        QVERIFY(!f.isOpen(Window::frmWork));
         QCOMPARE(f.game().lblTime->text(), QStringLiteral("0"));
 
         f.click(window, QStringLiteral("Command2"));
         f.settle();
         QVERIFY(!f.isOpen(window));
-        QCOMPARE(f.isOpen(QStringLiteral("frmWork")), backToTown);
+        QCOMPARE(f.isOpen(Window::frmWork), backToTown);
         if (!backToTown)
             return;
-        f.click(QStringLiteral("frmWork"), QStringLiteral("Command1"));
+        f.click(Window::frmWork, QStringLiteral("Command1"));
         f.settle();
-        QVERIFY(!f.isOpen(QStringLiteral("frmWork")));
-        QVERIFY(f.window(QStringLiteral("frmMain"))->isVisible());
+        QVERIFY(!f.isOpen(Window::frmWork));
+        QVERIFY(f.window(Window::frmMain)->isVisible());
         QCOMPARE(f.dialogs().texts(), QStringList{});
     }
 
@@ -109,8 +94,8 @@ class TownCentreTest : public QObject {
         QFETCH(QString, picture);
         QFETCH(QString, hotspot);
         GameFixture f;
-        QWidget* town = f.open(QStringLiteral("frmWork"));
-        const QWidget* p = f.control(QStringLiteral("frmWork"), picture);
+        QWidget* town = f.open(Window::frmWork);
+        const QWidget* p = f.control(Window::frmWork, picture);
         QVERIFY(p);
         QWidget* top = town->childAt(p->geometry().center());
         QVERIFY(top);
@@ -123,17 +108,16 @@ class TownCentreTest : public QObject {
     {
         GameFixture f;
         f.startGame();
-        f.open(QStringLiteral("frmWork"));
+        f.open(Window::frmWork);
         const auto before = statistics(f);
-        f.click(QStringLiteral("frmWork"), QStringLiteral("Label17"));
+        f.click(Window::frmWork, QStringLiteral("Label17"));
         QCOMPARE(
             f.dialogs().texts(),
             QStringList{QStringLiteral("The lake is not available to the public at the moment.")});
         QCOMPARE(f.dialogs().messages.first().style, 64);
         QCOMPARE(f.dialogs().messages.first().title, QStringLiteral("Pimbleton"));
         QCOMPARE(statistics(f), before);
-        QCOMPARE(f.services().windows().openNames(),
-                 (QStringList{QStringLiteral("frmMain"), QStringLiteral("frmWork")}));
+        QCOMPARE(f.services().windows().openNames(), (QStringList{Window::frmMain, Window::frmWork}));
     }
 
     // The trees and the pictures of the cleaner, the home and the factory cost an hour, and
@@ -178,8 +162,8 @@ class TownCentreTest : public QObject {
         GameFixture f;
         f.startGame();
         f.game().lblTime->setText(hours);
-        f.open(QStringLiteral("frmWork"));
-        f.click(QStringLiteral("frmWork"), picture);
+        f.open(Window::frmWork);
+        f.click(Window::frmWork, picture);
         QCOMPARE(f.game().lblTime->text(), hoursAfter);
         if (refused) {
             QCOMPARE(f.dialogs().texts(),
@@ -188,7 +172,7 @@ class TownCentreTest : public QObject {
         } else {
             QCOMPARE(f.dialogs().texts(), QStringList{});
         }
-        QVERIFY(f.isOpen(QStringLiteral("frmWork")));
+        QVERIFY(f.isOpen(Window::frmWork));
     }
 
     // Each workplace's buttons are its own employer's: "&Work" only for the player employed
@@ -199,32 +183,21 @@ class TownCentreTest : public QObject {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("greeting");
-        QTest::newRow("cleaner") << "frmCleaner"
-                                 << "CLEANER"
-                                 << "0"
-                                 << "Hello! Welcome to EZI CLEANING SERVICE. We have house "
-                                    "cleaning solution for only $17.95!";
-        QTest::newRow("store") << "frmStore"
-                               << "STORE"
-                               << "2"
-                               << "Hello! Welcome to the LOCAL STORE. We have banana's on sale "
-                                  "this week for 99c per kilo!";
-        QTest::newRow("factory") << "frmFactory"
-                                 << "FACTORY"
-                                 << "3"
-                                 << "Hello Sir, how can we help you today? If you have any "
-                                    "questions don't hesitate to ask me.";
-        QTest::newRow("electric")
-            << "frmElectric"
-            << "ELECTRIC"
-            << "4"
-            << "Good Day Sir, We have extremely cheap appliances for your home! Borrow money if "
-               "you can because these prices can't last!";
-        QTest::newRow("circus")
-            << "frmCircus"
-            << "CIRCUS"
-            << "6"
-            << "Welcome to LILYPILY CIRCUS! We have shows all day everyday! Why not buy a ticket?";
+        QTest::newRow("cleaner")  << QString(Window::frmCleaner)  << "CLEANER"  << "0"
+                                  << "Hello! Welcome to EZI CLEANING SERVICE. We have house cleaning solution for "
+                                     "only $17.95!";
+        QTest::newRow("store")    << QString(Window::frmStore)    << "STORE"    << "2"
+                                  << "Hello! Welcome to the LOCAL STORE. We have banana's on sale this week for 99c "
+                                     "per kilo!";
+        QTest::newRow("factory")  << QString(Window::frmFactory)  << "FACTORY"  << "3"
+                                  << "Hello Sir, how can we help you today? If you have any questions don't hesitate "
+                                     "to ask me.";
+        QTest::newRow("electric") << QString(Window::frmElectric) << "ELECTRIC" << "4"
+                                  << "Good Day Sir, We have extremely cheap appliances for your home! Borrow money if "
+                                     "you can because these prices can't last!";
+        QTest::newRow("circus")   << QString(Window::frmCircus)   << "CIRCUS"   << "6"
+                                  << "Welcome to LILYPILY CIRCUS! We have shows all day everyday! Why not buy a "
+                                     "ticket?";
     }
     void workplaceButtons()
     {
@@ -234,8 +207,8 @@ class TownCentreTest : public QObject {
         QFETCH(QString, greeting);
         GameFixture f;
         f.startGame();
-        f.set(QStringLiteral("Job"), QStringLiteral("BANK"));
-        f.set(QStringLiteral("Interview"), level);
+        f.set(Key::Job, QStringLiteral("BANK"));
+        f.set(Key::Interview, level);
         f.open(window);
         QCOMPARE(f.text(window, QStringLiteral("Label1")), greeting);
         const auto enabled = [&](const char* button) {
@@ -248,11 +221,11 @@ class TownCentreTest : public QObject {
         QCOMPARE(f.text(window, QStringLiteral("Command2")), QStringLiteral("&Return..."));
 
         f.click(window, QStringLiteral("Command3"));
-        QCOMPARE(f.stat(QStringLiteral("Job")), code);
+        QCOMPARE(f.stat(Key::Job), code);
         QVERIFY(enabled("cmdWork"));
         QVERIFY(!enabled("Command3"));
         f.click(window, QStringLiteral("cmdWork"));
-        QCOMPARE(f.stat(QStringLiteral("WrkTme")), QStringLiteral("1"));
+        QCOMPARE(f.stat(Key::WrkTme), QStringLiteral("1"));
         QCOMPARE(f.game().lblTime->text(), QStringLiteral("22"));
 
         // Next visit: the job is remembered.

@@ -281,20 +281,14 @@ class TownJobsTest : public QObject {
         f.startGame();
         f.game().lblTime->setText(QLatin1String(c.hours));
         f.game().lblFunds->setText(QStringLiteral("100"));
-        const auto given = [&](const char* key, const char* value) {
-            if (value)
-                f.set(QLatin1String(key), QLatin1String(value));
-            else
-                f.store().DeleteSetting(QStringLiteral("Statistics"), QLatin1String(key));
-        };
-        given("Interview", c.level);
-        given("Job", c.job);
-        given("WrkTme", c.worked);
-        given("Complete", c.complete);
-        given("Happiness", c.happiness);
+        f.seed({{Key::Interview, c.level},
+                {Key::Job, c.job},
+                {Key::WrkTme, c.worked},
+                {Key::Complete, c.complete},
+                {Key::Happiness, c.happiness}});
         const QString happinessShown = f.game().lblHappiness->text();
         QString completeSeen;
-        f.dialogs().whileOpen = [&] { completeSeen = f.stat(QStringLiteral("Complete")); };
+        f.dialogs().whileOpen = [&] { completeSeen = f.stat(Key::Complete); };
         const Job* job = jobByCode(QLatin1String(c.code));
         QVERIFY(job);
         bool hired = false;
@@ -313,29 +307,23 @@ class TownJobsTest : public QObject {
         if (c.completeAtMessage)
             QCOMPARE(completeSeen, QLatin1String(c.completeAtMessage));
         QCOMPARE(f.game().lblTime->text(), QLatin1String(c.hoursAfter ? c.hoursAfter : c.hours));
-        QCOMPARE(f.stat(QStringLiteral("TimeLft")), f.game().lblTime->text());
-        QCOMPARE(f.stat(QStringLiteral("Job")), orNone(c.hired ? c.code : c.job));
-        QCOMPARE(f.stat(QStringLiteral("Interview")),
-                 orNone(c.levelAfter ? c.levelAfter : c.level));
-        QCOMPARE(f.stat(QStringLiteral("WrkTme")),
-                 orNone(c.workedAfter ? c.workedAfter : c.worked));
-        QCOMPARE(f.stat(QStringLiteral("Complete")),
-                 orNone(c.completeAfter ? c.completeAfter : c.complete));
+        QCOMPARE(f.stat(Key::TimeLft), f.game().lblTime->text());
+        QCOMPARE(f.stat(Key::Job), orNone(c.hired ? c.code : c.job));
+        QCOMPARE(f.stat(Key::Interview), orNone(c.levelAfter ? c.levelAfter : c.level));
+        QCOMPARE(f.stat(Key::WrkTme), orNone(c.workedAfter ? c.workedAfter : c.worked));
+        QCOMPARE(f.stat(Key::Complete), orNone(c.completeAfter ? c.completeAfter : c.complete));
         QCOMPARE(hired, c.hired);
 
-        // The award window, where it exists, brings its own gift; the wage is paid either way.
-        const bool awardWindowExists = f.services().windows().isDefined(QStringLiteral("frmWOW"));
-        if (awardWindowExists)
-            QCOMPARE(f.isOpen(QStringLiteral("frmWOW")), c.award);
-        if (!(c.award && awardWindowExists)) {
-            QCOMPARE(f.game().lblFunds->text(), QLatin1String(c.funds));
-            QCOMPARE(f.stat(QStringLiteral("Funds")), QLatin1String(c.funds));
-        }
+        // The award window brings its own gift on top of the wage.
+        QCOMPARE(f.isOpen(Window::frmWOW), c.award);
+        const QString funds = c.award ? QString::number(QByteArray(c.funds).toInt() + 5000) : QLatin1String(c.funds);
+        QCOMPARE(f.game().lblFunds->text(), funds);
+        QCOMPARE(f.stat(Key::Funds), funds);
         if (c.happinessAfter) {
-            QCOMPARE(f.stat(QStringLiteral("Happiness")), QLatin1String(c.happinessAfter));
+            QCOMPARE(f.stat(Key::Happiness), QLatin1String(c.happinessAfter));
             QCOMPARE(f.game().lblHappiness->text(), QLatin1String(c.happinessAfter));
         } else {
-            QCOMPARE(f.stat(QStringLiteral("Happiness")), orNone(c.happiness));
+            QCOMPARE(f.stat(Key::Happiness), orNone(c.happiness));
             QCOMPARE(f.game().lblHappiness->text(), happinessShown);
         }
     }
@@ -350,8 +338,8 @@ class TownJobsTest : public QObject {
         QVERIFY(!interview(f.services(), ::jobLadder[0]));
         workShift(f.services(), ::jobLadder[0]);
         QCOMPARE(f.dialogs().texts(), QStringList{});
-        QCOMPARE(f.stat(QStringLiteral("Job")), QStringLiteral("<none>"));
-        QCOMPARE(f.stat(QStringLiteral("WrkTme")), QStringLiteral("<none>"));
+        QCOMPARE(f.stat(Key::Job), QStringLiteral("<none>"));
+        QCOMPARE(f.stat(Key::WrkTme), QStringLiteral("<none>"));
     }
 };
 

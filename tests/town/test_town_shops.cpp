@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "town/frmCircus.h"
+#include "town/CircusLight.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -8,17 +8,15 @@
 
 namespace {
 
-using Values = QList<std::pair<const char*, const char*>>;
-
 // One click on a shop item: the store and the funds before, and what must hold afterwards.
 struct ShopCase {
-    const char* window;
+    QLatin1String window;
     const char* item;
     const char* funds;
-    Values given = {};
+    Stored given = {};
     const char* message = nullptr;
     const char* fundsAfter = nullptr;   // null: unchanged
-    Values stored = {};                 // the "Statistics" values that change (besides "Funds")
+    Stored stored = {};                 // the "Statistics" values that change (besides "Funds")
     const char* fundsWritten = nullptr; // what the purchase first writes to lblFunds
     const char* happinessShown = nullptr;
     const char* foodShown = nullptr;
@@ -42,191 +40,191 @@ class TownShopsTest : public QObject {
         QTest::addColumn<ShopCase>("c");
 
         QTest::newRow("computer with exactly its price") << ShopCase{
-            .window = "frmElectric",
+            .window = Window::frmElectric,
             .item = "Label2",
             .funds = "3999",
-            .given = {{"Score", "10"}},
+            .given = {{Key::Score, "10"}},
             .message = "Pimble now has a computer! You can communicate with your friends!",
             .fundsAfter = "0",
-            .stored = {{"Score", "258"}, {"Computer", "Yes"}}};
-        QTest::newRow("computer a cent short") << ShopCase{.window = "frmElectric",
+            .stored = {{Key::Score, "258"}, {Key::Computer, "Yes"}}};
+        QTest::newRow("computer a cent short") << ShopCase{.window = Window::frmElectric,
                                                            .item = "Label2",
                                                            .funds = "3998.99",
                                                            .message = Poor,
                                                            .cents = true};
         QTest::newRow("computer owned")
-            << ShopCase{.window = "frmElectric",
+            << ShopCase{.window = Window::frmElectric,
                         .item = "Label2",
                         .funds = "5000",
-                        .given = {{"Computer", "Yes"}},
+                        .given = {{Key::Computer, "Yes"}},
                         .message = "You already have a computer Pimble!"};
         QTest::newRow("computer owned and too dear: the money first")
-            << ShopCase{.window = "frmElectric",
+            << ShopCase{.window = Window::frmElectric,
                         .item = "Label2",
                         .funds = "100",
-                        .given = {{"Computer", "Yes"}},
+                        .given = {{Key::Computer, "Yes"}},
                         .message = Poor};
         QTest::newRow("fridge") << ShopCase{
-            .window = "frmElectric",
+            .window = Window::frmElectric,
             .item = "Label3",
             .funds = "1000",
             .message = "Pimble now has a fridge! You can store food safely in there.",
             .fundsAfter = "70",
-            .stored = {{"Score", "38"}, {"Fridge", "Yes"}}};
-        QTest::newRow("fridge owned") << ShopCase{.window = "frmElectric",
+            .stored = {{Key::Score, "38"}, {Key::Fridge, "Yes"}}};
+        QTest::newRow("fridge owned") << ShopCase{.window = Window::frmElectric,
                                                   .item = "Label3",
                                                   .funds = "1000",
-                                                  .given = {{"Fridge", "Yes"}},
+                                                  .given = {{Key::Fridge, "Yes"}},
                                                   .message = "You already have a fridge Pimble!"};
         // An unhappy Pimble made happy by it no longer counts down to the end of the game.
         QTest::newRow("washing machine: happiness to 100 whatever it held, and cheered up") << ShopCase{
-            .window = "frmElectric",
+            .window = Window::frmElectric,
             .item = "Label7",
             .funds = "1000",
-            .given = {{"Happiness", "30"}, {"Score", "1"}},
+            .given = {{Key::Happiness, "30"}, {Key::Score, "1"}},
             .message =
                 "Pimble now has a Washing Machine! Clean clothes make you happy and healthy.",
             .fundsAfter = "101",
-            .stored = {{"Washer", "Yes"}, {"Happiness", "100"}, {"Score", "68"}},
+            .stored = {{Key::Washer, "Yes"}, {Key::Happiness, "100"}, {Key::Score, "68"}},
             .happinessShown = "100",
             .cheered = true};
         QTest::newRow("washing machine owned")
-            << ShopCase{.window = "frmElectric",
+            << ShopCase{.window = Window::frmElectric,
                         .item = "Label7",
                         .funds = "1000",
-                        .given = {{"Washer", "Yes"}},
+                        .given = {{Key::Washer, "Yes"}},
                         .message = "You already have a Washing Machine Pimble!"};
         QTest::newRow("washing machine owned and too dear")
-            << ShopCase{.window = "frmElectric",
+            << ShopCase{.window = Window::frmElectric,
                         .item = "Label7",
                         .funds = "898",
-                        .given = {{"Washer", "Yes"}},
+                        .given = {{Key::Washer, "Yes"}},
                         .message = Poor};
 
         QTest::newRow("cleaning solution: 100 less 17.95 is 82.05")
-            << ShopCase{.window = "frmCleaner",
+            << ShopCase{.window = Window::frmCleaner,
                         .item = "Label2",
                         .funds = "100",
                         .message = "Pimble purchased Cleaning Solution.",
                         .fundsAfter = "82",
-                        .stored = {{"Solution", "1"}},
+                        .stored = {{Key::Solution, "1"}},
                         .fundsWritten = "82.05"};
         QTest::newRow("home service with exactly its price")
-            << ShopCase{.window = "frmCleaner",
+            << ShopCase{.window = Window::frmCleaner,
                         .item = "Label3",
                         .funds = "27",
-                        .given = {{"HomeServ", "3"}},
+                        .given = {{Key::HomeServ, "3"}},
                         .message = "Pimble purchased Home Service.",
                         .fundsAfter = "0",
-                        .stored = {{"HomeServ", "4"}}};
+                        .stored = {{Key::HomeServ, "4"}}};
         QTest::newRow("cleaning solution too dear")
-            << ShopCase{.window = "frmCleaner", .item = "Label2", .funds = "17", .message = Poor};
+            << ShopCase{.window = Window::frmCleaner, .item = "Label2", .funds = "17", .message = Poor};
 
         QTest::newRow("groceries with a fridge: ten servings")
-            << ShopCase{.window = "frmStore",
+            << ShopCase{.window = Window::frmStore,
                         .item = "Label2",
                         .funds = "200",
-                        .given = {{"Fridge", "Yes"}, {"FOOD", "2"}},
+                        .given = {{Key::Fridge, "Yes"}, {Key::FOOD, "2"}},
                         .message = "Pimble purchased groceries.",
                         .fundsAfter = "72",
-                        .stored = {{"FOOD", "12"}},
+                        .stored = {{Key::FOOD, "12"}},
                         .fundsWritten = "72.05",
                         .foodShown = "12"};
         QTest::newRow("groceries without a fridge: one serving, full price") << ShopCase{
-            .window = "frmStore",
+            .window = Window::frmStore,
             .item = "Label2",
             .funds = "200",
-            .given = {{"FOOD", "2"}},
+            .given = {{Key::FOOD, "2"}},
             .message = "Because you don't have a fridge, most of your food has perished.",
             .fundsAfter = "72",
-            .stored = {{"FOOD", "3"}},
+            .stored = {{Key::FOOD, "3"}},
             .fundsWritten = "72.05",
             .foodShown = "3"};
-        QTest::newRow("groceries too dear") << ShopCase{.window = "frmStore",
+        QTest::newRow("groceries too dear") << ShopCase{.window = Window::frmStore,
                                                         .item = "Label2",
                                                         .funds = "127",
-                                                        .given = {{"Fridge", "Yes"}},
+                                                        .given = {{Key::Fridge, "Yes"}},
                                                         .message = Poor};
-        QTest::newRow("magazine") << ShopCase{.window = "frmStore",
+        QTest::newRow("magazine") << ShopCase{.window = Window::frmStore,
                                               .item = "Label3",
                                               .funds = "10",
-                                              .given = {{"Score", "1"}},
+                                              .given = {{Key::Score, "1"}},
                                               .message = "Pimble purchased a magazine.",
                                               .fundsAfter = "6",
-                                              .stored = {{"Happiness", "43"}, {"Score", "10"}},
+                                              .stored = {{Key::Happiness, "43"}, {Key::Score, "10"}},
                                               .fundsWritten = "6.05",
                                               .happinessShown = "43",
                                               .cheered = true};
         QTest::newRow("magazine, happiness missing counts from 0")
-            << ShopCase{.window = "frmStore",
+            << ShopCase{.window = Window::frmStore,
                         .item = "Label3",
                         .funds = "10",
-                        .given = {{"Happiness", nullptr}},
+                        .given = {{Key::Happiness, nullptr}},
                         .message = "Pimble purchased a magazine.",
                         .fundsAfter = "6",
-                        .stored = {{"Happiness", "3"}, {"Score", "9"}},
+                        .stored = {{Key::Happiness, "3"}, {Key::Score, "9"}},
                         .fundsWritten = "6.05",
                         .happinessShown = "3",
                         .cheered = true};
         QTest::newRow("lollies with exactly their price")
-            << ShopCase{.window = "frmStore",
+            << ShopCase{.window = Window::frmStore,
                         .item = "Label6",
                         .funds = "2",
                         .message = "MMM Yum!",
                         .fundsAfter = "0",
-                        .stored = {{"Happiness", "41"}, {"Score", "12"}},
+                        .stored = {{Key::Happiness, "41"}, {Key::Score, "12"}},
                         .happinessShown = "41",
                         .cheered = true};
         QTest::newRow("lollies too dear")
-            << ShopCase{.window = "frmStore", .item = "Label6", .funds = "1", .message = Poor};
+            << ShopCase{.window = Window::frmStore, .item = "Label6", .funds = "1", .message = Poor};
 
         QTest::newRow("circus at 89 complete goes on to 94")
-            << ShopCase{.window = "frmCircus",
+            << ShopCase{.window = Window::frmCircus,
                         .item = "Label2",
                         .funds = "15",
-                        .given = {{"Complete", "89"}},
+                        .given = {{Key::Complete, "89"}},
                         .message = "That was fantastic!",
                         .fundsAfter = "0",
-                        .stored = {{"Happiness", "45"}, {"Score", "10"}, {"Complete", "94"}},
+                        .stored = {{Key::Happiness, "45"}, {Key::Score, "10"}, {Key::Complete, "94"}},
                         .happinessShown = "45",
                         .cheered = true};
         QTest::newRow("circus at another completion leaves it")
-            << ShopCase{.window = "frmCircus",
+            << ShopCase{.window = Window::frmCircus,
                         .item = "Label2",
                         .funds = "20",
-                        .given = {{"Complete", "76"}},
+                        .given = {{Key::Complete, "76"}},
                         .message = "That was fantastic!",
                         .fundsAfter = "5",
-                        .stored = {{"Happiness", "45"}, {"Score", "10"}},
+                        .stored = {{Key::Happiness, "45"}, {Key::Score, "10"}},
                         .happinessShown = "45",
                         .cheered = true};
         QTest::newRow("circus compares the completion as a number")
-            << ShopCase{.window = "frmCircus",
+            << ShopCase{.window = Window::frmCircus,
                         .item = "Label2",
                         .funds = "20",
-                        .given = {{"Complete", "89.0"}},
+                        .given = {{Key::Complete, "89.0"}},
                         .message = "That was fantastic!",
                         .fundsAfter = "5",
-                        .stored = {{"Happiness", "45"}, {"Score", "10"}, {"Complete", "94"}},
+                        .stored = {{Key::Happiness, "45"}, {Key::Score, "10"}, {Key::Complete, "94"}},
                         .happinessShown = "45",
                         .cheered = true};
         QTest::newRow("circus too dear: its own words")
-            << ShopCase{.window = "frmCircus",
+            << ShopCase{.window = Window::frmCircus,
                         .item = "Label2",
                         .funds = "14",
-                        .given = {{"Complete", "89"}},
+                        .given = {{Key::Complete, "89"}},
                         .message = "You do not have enough money to watch the circus."};
-        QTest::newRow("fairy floss") << ShopCase{.window = "frmCircus",
+        QTest::newRow("fairy floss") << ShopCase{.window = Window::frmCircus,
                                                  .item = "Label3",
                                                  .funds = "5",
-                                                 .given = {{"Score", "7"}},
+                                                 .given = {{Key::Score, "7"}},
                                                  .message = "MMM Yum!",
                                                  .fundsAfter = "0",
-                                                 .stored = {{"Happiness", "42"}, {"Score", "10"}},
+                                                 .stored = {{Key::Happiness, "42"}, {Key::Score, "10"}},
                                                  .happinessShown = "42",
                                                  .cheered = true};
         QTest::newRow("fairy floss too dear")
-            << ShopCase{.window = "frmCircus", .item = "Label3", .funds = "4", .message = Poor};
+            << ShopCase{.window = Window::frmCircus, .item = "Label3", .funds = "4", .message = Poor};
     }
     void purchases()
     {
@@ -239,12 +237,7 @@ class TownShopsTest : public QObject {
         g.lblFood->setText(QStringLiteral("2"));
         g.lblStatus->setText(QStringLiteral("Unhappy"));
         g.tmrUnhappy->setEnabled(true);
-        for (const auto& [key, value] : c.given) {
-            if (value)
-                f.set(QLatin1String(key), QLatin1String(value));
-            else
-                f.store().DeleteSetting(QStringLiteral("Statistics"), QLatin1String(key));
-        }
+        f.seed(c.given);
         if (c.cents)
             g.lblFunds->setReaction({});
         g.lblFunds->setText(QLatin1String(c.funds));
@@ -252,17 +245,17 @@ class TownShopsTest : public QObject {
 
         const auto statistics = [&f] {
             QMap<QString, QString> all;
-            for (const QString& key : f.store().keys(QStringLiteral("Statistics")))
-                if (key != QLatin1String("Rating")) // the main window's, from the happiness shown
+            for (const QString& key : f.store().keys(Section::Statistics))
+                if (key != Key::Rating) // the main window's, from the happiness shown
                     all.insert(key, f.stat(key));
             return all;
         };
         QMap<QString, QString> expected = statistics();
         const QString happiness = g.lblHappiness->text();
-        f.open(QLatin1String(c.window));
+        f.open(c.window);
         QSignalSpy fundsWrites(g.lblFunds, &StatusField::changed);
 
-        f.click(QLatin1String(c.window), QLatin1String(c.item));
+        f.click(c.window, QLatin1String(c.item));
 
         QCOMPARE(f.dialogs().texts(), QStringList{QLatin1String(c.message)});
         QCOMPARE(f.dialogs().messages.first().style, 64);
@@ -270,13 +263,13 @@ class TownShopsTest : public QObject {
             QVERIFY(!fundsWrites.isEmpty());
             QCOMPARE(fundsWrites.first().first().toString(),
                      QLatin1String(c.fundsWritten ? c.fundsWritten : c.fundsAfter));
-            expected.insert(QStringLiteral("Funds"), QLatin1String(c.fundsAfter));
+            expected.insert(Key::Funds, QLatin1String(c.fundsAfter));
         } else {
             QCOMPARE(fundsWrites.count(), 0);
         }
         QCOMPARE(g.lblFunds->text(), QLatin1String(c.fundsAfter ? c.fundsAfter : c.funds));
         for (const auto& [key, value] : c.stored)
-            expected.insert(QLatin1String(key), QLatin1String(value));
+            expected.insert(key, QLatin1String(value));
         QCOMPARE(statistics(), expected);
         QCOMPARE(g.lblTime->text(), QStringLiteral("0"));
         QCOMPARE(g.lblHappiness->text(),
@@ -292,17 +285,16 @@ class TownShopsTest : public QObject {
         GameFixture f;
         f.startGame();
         f.game().lblFunds->setText(QStringLiteral("9999"));
-        for (const char* window : {"frmElectric", "frmCleaner", "frmStore", "frmCircus"}) {
-            f.open(QLatin1String(window));
+        for (QLatin1String window : {Window::frmElectric, Window::frmCleaner, Window::frmStore, Window::frmCircus}) {
+            f.open(window);
             for (const char* price : {"Label4", "Label5"}) {
-                auto* label = f.control<QLabel>(QLatin1String(window), QLatin1String(price));
+                auto* label = f.control<QLabel>(window, QLatin1String(price));
                 QVERIFY(label);
                 QVERIFY(label->font().bold());
                 QVERIFY(!label->inherits("ClickLabel"));
-                f.click(QLatin1String(window), QLatin1String(price));
+                f.click(window, QLatin1String(price));
             }
-            QVERIFY(
-                !f.control<QLabel>(QLatin1String(window), QStringLiteral("Label2"))->font().bold());
+            QVERIFY(!f.control<QLabel>(window, QStringLiteral("Label2"))->font().bold());
         }
         QCOMPARE(f.dialogs().texts(), QStringList{});
         QCOMPARE(f.game().lblFunds->text(), QStringLiteral("9999"));
@@ -313,10 +305,10 @@ class TownShopsTest : public QObject {
     void circusLights()
     {
         GameFixture f;
-        f.open(QStringLiteral("frmCircus"));
+        f.open(Window::frmCircus);
         const auto colour = [&f](int n) {
             return f
-                .control<CircusLight>(QStringLiteral("frmCircus"), QStringLiteral("Shape%1").arg(n))
+                .control<CircusLight>(Window::frmCircus, QStringLiteral("Shape%1").arg(n))
                 ->fill();
         };
         QCOMPARE(colour(1), QColor(62, 139, 244));
@@ -338,9 +330,9 @@ class TownShopsTest : public QObject {
         f.advance(900);
         QCOMPARE(f.random().seedings, 10);
 
-        f.click(QStringLiteral("frmCircus"), QStringLiteral("Command2"));
+        f.click(Window::frmCircus, QStringLiteral("Command2"));
         f.settle();
-        QVERIFY(!f.isOpen(QStringLiteral("frmCircus")));
+        QVERIFY(!f.isOpen(Window::frmCircus));
         f.advance(1000);
         QCOMPARE(f.random().seedings, 10);
     }

@@ -1,8 +1,10 @@
 #include "GameFixture.h"
+#include "Version.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 class TestInformationWindows : public QObject {
     Q_OBJECT
@@ -72,7 +74,10 @@ private slots:
         QWidget* title = f->control(Window::frmAbout, QStringLiteral("Image1"));
         QVERIFY(title);
         QVERIFY(title->isVisible());
-        QCOMPARE(f->text(Window::frmAbout, QStringLiteral("Label1")), QStringLiteral("Version 1.15"));
+        // "Version " and the project's version, a plain "major.minor" as CMake writes it.
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+$")).match(Version::Number).hasMatch(),
+                 Version::Number.data());
+        QCOMPARE(f->text(Window::frmAbout, QStringLiteral("Label1")), QStringLiteral("Version ") + Version::Number);
         QStringList shown;
         for (QLabel* l : f->window(Window::frmAbout)->findChildren<QLabel*>())
             shown << l->text();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class Services;
+
+// Pimble's home: what it shows (the bottles of cleaning solution in stock, the cleanliness
+// and the weekly rent, as read at the last look) and the three things to do there: clean
+// with a bottle of solution, have the cleaning service clean, relax. Each intent changes the
+// game at once and answers with what to tell the player (information only); nothing is said
+// or done once the game has ended.
+class Home {
+public:
+    // The home as Pimble walks in: the first look.
+    explicit Home(Services& services);
+
+    // Reads the three values from the store afresh.
+    void look();
+    const QString& solution() const { return solution_; }
+    const QString& cleanliness() const { return cleanliness_; }
+    const QString& rent() const { return rent_; }
+
+    // Two hours and a bottle add 25 to the cleanliness, at most 100. The stock and the
+    // cleanliness used are the ones shown, as of the last look.
+    QString clean();
+    // One order of the service brings the cleanliness to 100; it takes no time.
+    QString useCleaningService();
+    // Two hours of rest: five points of happiness, and Pimble cheers up.
+    QString relax();
+
+private:
+    Services& s;
+    QString solution_;
+    QString cleanliness_;
+    QString rent_;
+};

@@ -1,0 +1,16 @@
+#include "frmFactory.h"
+
+#include "core/Controls.h"
+
+frmFactory::frmFactory(Services& services)
+    : Workplace(services, {Window::frmFactory, "FACTORY", " Welcome to THE FACTORY",
+                           "Hello Sir, how can we help you today? If you have any questions don't "
+                           "hesitate to ask me.",
+                           "factory", "The factory"})
+{
+    // Where the others lay out their shop, the factory says why it has none.
+    placedText(this, "Label2",
+               QStringLiteral("THE FACTORY does not offer any services it just manufactures confectionary. If you "
+                              "would like to apply for a job...you need to have an interview with the Manager."),
+               120, 960, 4215, 735);
+}
