@@ -21,6 +21,7 @@ test_packages=(
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream iproute2 python3
     lintian
+    at-spi2-core python3-pyatspi dbus
 )
 
 # Installs those of the named packages that are missing, as root or through sudo.

@@ -676,6 +676,22 @@ Bilder: Twemoji, CC-BY 4.0</translation>
         <source>&amp;Work</source>
         <translation>&amp;Arbeiten</translation>
     </message>
+    <message>
+        <source>Current rate: %1%</source>
+        <translation>Aktueller Zins: %1%</translation>
+    </message>
+    <message>
+        <source>Rent owing: $%1</source>
+        <translation>Offene Miete: $%1</translation>
+    </message>
+    <message>
+        <source>Account: $%1</source>
+        <translation>Konto: $%1</translation>
+    </message>
+    <message>
+        <source>Funds: $%1</source>
+        <translation>Geld: $%1</translation>
+    </message>
 </context>
 <context>
     <name>frmCircus</name>
@@ -989,6 +1005,18 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     <message>
         <source>Put the feet up for 2 hours</source>
         <translation>2 Stunden die Füße hochlegen</translation>
+    </message>
+    <message>
+        <source>Weekly rent: $%1</source>
+        <translation>Wochenmiete: $%1</translation>
+    </message>
+    <message>
+        <source>Cleaning solution: %1 bottles</source>
+        <translation>Putzmittel: %1 Flaschen</translation>
+    </message>
+    <message>
+        <source>Cleanliness: %1%</source>
+        <translation>Sauberkeit: %1%</translation>
     </message>
 </context>
 <context>

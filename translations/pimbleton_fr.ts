@@ -676,6 +676,22 @@ Images : Twemoji, CC-BY 4.0</translation>
         <source>&amp;Work</source>
         <translation>&amp;Travailler</translation>
     </message>
+    <message>
+        <source>Current rate: %1%</source>
+        <translation>Taux actuel : %1 %</translation>
+    </message>
+    <message>
+        <source>Rent owing: $%1</source>
+        <translation>Loyer dû : %1 $</translation>
+    </message>
+    <message>
+        <source>Account: $%1</source>
+        <translation>Compte : %1 $</translation>
+    </message>
+    <message>
+        <source>Funds: $%1</source>
+        <translation>Argent : %1 $</translation>
+    </message>
 </context>
 <context>
     <name>frmCircus</name>
@@ -989,6 +1005,18 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     <message>
         <source>Put the feet up for 2 hours</source>
         <translation>Se reposer les pieds en l’air pendant 2 heures</translation>
+    </message>
+    <message>
+        <source>Weekly rent: $%1</source>
+        <translation>Loyer par semaine : %1 $</translation>
+    </message>
+    <message>
+        <source>Cleaning solution: %1 bottles</source>
+        <translation>Produit ménager : %1 bouteilles</translation>
+    </message>
+    <message>
+        <source>Cleanliness: %1%</source>
+        <translation>Propreté : %1 %</translation>
     </message>
 </context>
 <context>

@@ -10,13 +10,6 @@
 #include <QPushButton>
 
 namespace {
-// Game time stands still while a box is open.
-struct PauseGame {
-    explicit PauseGame(Scheduler& s) : s(s) { s.pause(); }
-    ~PauseGame() { s.resume(); }
-    Scheduler& s;
-};
-
 // The style's icon, drawn from the game's own pictures so that it stays crisp at any scale.
 QString pictureFor(Dialogs::Style style)
 {
@@ -35,7 +28,7 @@ QString pictureFor(Dialogs::Style style)
 
 void QtDialogs::message(const QString& text, Style style, const QString& title)
 {
-    PauseGame pause(scheduler_);
+    GamePause pause(scheduler_); // game time stands still while the box is open
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     if (const QString picture = pictureFor(style); !picture.isEmpty()) {
@@ -49,7 +42,7 @@ void QtDialogs::message(const QString& text, Style style, const QString& title)
 
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    PauseGame pause(scheduler_);
+    GamePause pause(scheduler_); // game time stands still while the box is open
     bool ok = false;
     const QString text =
         QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);

@@ -41,5 +41,6 @@ void GameTimer::setEnabled(bool on)
         emit started();
     } else {
         scheduler_.rearmed();
+        emit stopped();
     }
 }

@@ -27,6 +27,8 @@ signals:
     void tick();
     // Enabled after being disabled: its interval has started afresh.
     void started();
+    // Disabled after being enabled.
+    void stopped();
 
 private:
     friend class Scheduler;

@@ -49,6 +49,19 @@ private:
     bool running_ = false;
 };
 
+// Game time stands still while one of these lives: a message box or input box is open, or
+// the player has paused the game.
+class GamePause {
+public:
+    explicit GamePause(Scheduler& scheduler) : scheduler_(scheduler) { scheduler_.pause(); }
+    ~GamePause() { scheduler_.resume(); }
+    GamePause(const GamePause&) = delete;
+    GamePause& operator=(const GamePause&) = delete;
+
+private:
+    Scheduler& scheduler_;
+};
+
 // Game time follows a virtual clock that only advance() moves: for tests and benchmarks.
 class VirtualScheduler : public Scheduler {
     Q_OBJECT

@@ -2,7 +2,11 @@
 
 #include "Controls.h"
 #include "GameState.h"
+#include "Mood.h"
 #include "NumberText.h"
+#include "PauseWindow.h"
+#include "ScreenReader.h"
+#include "StatusLine.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -23,7 +27,8 @@ constexpr int ClientHeight = 5820;
 
 frmMain::frmMain(Services& services)
     : GameWindow(services, QStringLiteral(" Pimbleton"), ClientWidth, ClientHeight),
-      game_(new GameState(services, this))
+      game_(new GameState(services, this)), mood_(new MoodWatch(*game_, services, this)),
+      statusLine_(new StatusLine(*game_, *mood_, this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -56,16 +61,25 @@ void frmMain::askForAttention(const QString& reason)
     if (isActiveWindow())
         return;
     QApplication::alert(this);
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        if (!tray_) {
-            tray_ = new QSystemTrayIcon(
-                windowIcon().isNull() ? QIcon(picturePath(QStringLiteral("pet"))) : windowIcon(), this);
-            connect(tray_, &QSystemTrayIcon::activated, this, [this] { s.windows().open(Window::frmMain); });
-        }
-        tray_->show();
+    if (showTray())
         tray_->showMessage(QStringLiteral("Pimbleton"), reason);
-    }
     emit attentionAsked(reason);
+}
+
+bool frmMain::showTray()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return false;
+    if (!tray_) {
+        tray_ =
+            new QSystemTrayIcon(windowIcon().isNull() ? QIcon(picturePath(QStringLiteral("pet"))) : windowIcon(), this);
+        connect(tray_, &QSystemTrayIcon::activated, this, [this] { s.windows().open(Window::frmMain); });
+        // The tray's tooltip reads like the panel, and changes only when its words do.
+        tray_->setToolTip(statusLine_->text());
+        connect(statusLine_, &StatusLine::changed, tray_, &QSystemTrayIcon::setToolTip);
+    }
+    tray_->show();
+    return true;
 }
 
 frmMain::~frmMain() = default;
@@ -86,6 +100,9 @@ void frmMain::buildMenus()
     file->setObjectName(QStringLiteral("mnuFile"));
     entry(file, "mnuReset", QStringLiteral("&New/Reset Game"), open("frmReset"));
     entry(file, "mnuInfo", QStringLiteral("&Game Information"), open("frmInfo"));
+    entry(file, "mnuPause", QStringLiteral("&Pause"), [this] {
+        pauseGame();
+    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     entry(file, "mnuOptions", QStringLiteral("&Options / Settings"), open("frmOptions"));
     file->addSeparator();
@@ -134,15 +151,19 @@ void frmMain::buildPlayStrip(QWidget* area)
                                       " stop:0 #8ec9f5, stop:1 #d8effc); }"));
     auto* sun = new Picture(QStringLiteral("sun"), sky);
     sun->setAccessibleName(QStringLiteral("The sun"));
+    passBy(sun);
     sun->setGeometry(twipsRect(240, 180, 600, 600));
     auto* cloud = new Picture(QStringLiteral("cloud"), sky);
     cloud->setAccessibleName(QStringLiteral("A cloud"));
+    passBy(cloud);
     cloud->setGeometry(twipsRect(1320, 300, 900, 720));
     auto* cloud2 = new Picture(QStringLiteral("cloud"), sky);
     cloud2->setAccessibleName(QStringLiteral("A cloud"));
+    passBy(cloud2);
     cloud2->setGeometry(twipsRect(2700, 120, 660, 540));
     auto* house = new Picture(QStringLiteral("house"), sky);
     house->setAccessibleName(QStringLiteral("Pimble's house"));
+    passBy(house);
     house->setGeometry(twipsRect(3720, 660, 1260, 1260));
 
     // The play strip: ground, three decorations and the pet, who jumps about in it.
@@ -168,12 +189,44 @@ void frmMain::buildPlayStrip(QWidget* area)
         p->setAccessibleName(QLatin1String(d.accessible));
         p->setGeometry(twipsRect(d.left, 285, 330, 330));
         p->lower();
+        passBy(p);
     }
     Image1 = new Picture(QStringLiteral("pet"), strip);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Pimble"));
     Image1->setGeometry(twipsRect(120, 120, 465, 480));
-    connect(game_, &GameState::petMoved, this, [this](int left) { Image1->move(px(left), Image1->y()); });
+    // How he feels walks with him: a picture at his shoulder, and a red mark while a need's
+    // grace period runs.
+    imgMood = new Picture(QString(), strip);
+    imgMood->setObjectName(QStringLiteral("imgMood"));
+    imgUrgent = new Picture(QStringLiteral("mood-urgent"), strip);
+    imgUrgent->setObjectName(QStringLiteral("imgUrgent"));
+    // The pet's own name says the mood.
+    passBy(imgMood);
+    passBy(imgUrgent);
+    placeMood();
+    showMood();
+    connect(game_, &GameState::petMoved, this, [this](int left) {
+        Image1->move(px(left), Image1->y());
+        placeMood();
+    });
+    connect(mood_, &MoodWatch::changed, this, &frmMain::showMood);
+}
+
+void frmMain::placeMood()
+{
+    const int left = game_->petLeft();
+    imgMood->setGeometry(twipsRect(left + 330, 0, 270, 270));
+    imgUrgent->setGeometry(twipsRect(left + 555, 15, 150, 240));
+}
+
+void frmMain::showMood()
+{
+    const Mood mood = mood_->mood();
+    imgMood->setPicture(mood.picture());
+    imgUrgent->setVisible(mood.urgent);
+    Image1->setToolTip(mood.words());
+    Image1->setAccessibleName(mood.words());
 }
 
 void frmMain::buildButtons(QWidget* area)
@@ -251,23 +304,30 @@ void frmMain::buildPanel(QWidget* area)
         l->setTextFormat(Qt::PlainText);
         return l;
     };
-    // Each item: caption, field, unit; three rows of three.
-    auto item = [&](int row, int col, const QString& caption, const char* name, const QString& unit) {
+    // Each item: caption, field, unit, heard as one phrase; three rows of three.
+    auto item = [&](int row, int col, const QString& caption, const char* name, const QString& unit,
+                    const QString& phrase) {
         auto* box = new QHBoxLayout;
         box->setSpacing(px(45));
-        box->addWidget(text(caption));
-        box->addWidget(showField(panel, name));
-        if (!unit.isEmpty())
-            box->addWidget(text(unit));
+        QLabel* captionLabel = text(caption);
+        QLabel* value = showField(panel, name);
+        box->addWidget(captionLabel);
+        box->addWidget(value);
+        QLabel* unitLabel = unit.isEmpty() ? nullptr : text(unit);
+        if (unitLabel)
+            box->addWidget(unitLabel);
         box->addStretch();
         grid->addLayout(box, row, col);
+        hearAsPhrase(value, phrase, {captionLabel});
+        if (unitLabel)
+            passBy(unitLabel);
     };
-    item(0, 0, QStringLiteral("Time Left:"), "lblTime", QStringLiteral("hours"));
-    item(0, 1, QStringLiteral("Days:"), "lblDays", {});
-    item(0, 2, QStringLiteral("Food:"), "lblFood", QStringLiteral("servings."));
-    item(1, 0, QStringLiteral("Funds: $"), "lblFunds", {});
-    item(1, 1, QStringLiteral("Status:"), "lblStatus", {});
-    item(1, 2, QStringLiteral("Happiness:"), "lblHappiness", QStringLiteral("%"));
+    item(0, 0, QStringLiteral("Time Left:"), "lblTime", QStringLiteral("hours"), QStringLiteral("Time left: %1 hours"));
+    item(0, 1, QStringLiteral("Days:"), "lblDays", {}, QStringLiteral("Days: %1"));
+    item(0, 2, QStringLiteral("Food:"), "lblFood", QStringLiteral("servings."), QStringLiteral("Food: %1 servings"));
+    item(1, 0, QStringLiteral("Funds: $"), "lblFunds", {}, QStringLiteral("Funds: $%1"));
+    item(1, 1, QStringLiteral("Status:"), "lblStatus", {}, QStringLiteral("Status: %1"));
+    item(1, 2, QStringLiteral("Happiness:"), "lblHappiness", QStringLiteral("%"), QStringLiteral("Happiness: %1%"));
     // The last row runs across the panel: the longest job titles need more than a column.
     auto* last = new QHBoxLayout;
     last->setSpacing(px(45));
@@ -281,6 +341,8 @@ void frmMain::buildPanel(QWidget* area)
     last->addWidget(noteCaption);
     last->addWidget(note);
     last->addStretch();
+    hearAsPhrase(job, QStringLiteral("Job: %1"), {jobCaption});
+    hearAsPhrase(note, QStringLiteral("Note: %1"), {noteCaption});
     grid->addLayout(last, 2, 0, 1, 3);
     // With a wide type the note steps smaller beside a long job title.
     const int room = px(ClientWidth - 240 - 240) - 2 * panel->frameWidth() - 3 * px(45) - px(180);
@@ -291,6 +353,13 @@ void frmMain::buildPanel(QWidget* area)
     };
     fitNote();
     connect(game_->findChild<StatusField*>(QStringLiteral("Label6")), &StatusField::changed, note, fitNote);
+}
+
+void frmMain::pauseGame()
+{
+    if (s.game() != game_)
+        return;
+    (new PauseWindow(s.scheduler(), this))->show();
 }
 
 // Start-up and the ways out -----------------------------------------------------------------------
@@ -311,6 +380,9 @@ void frmMain::load()
                      toNumber(s.store().GetSetting(Section::Startup, Key::Top, double(centre.y()))));
     s.setGame(game_);
     game_->loadFields();
+    mood_->follow();
+    if (!game_->isOver())
+        showTray();
 }
 
 QPoint frmMain::positionTwips() const

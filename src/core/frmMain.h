@@ -3,11 +3,13 @@
 #include "GameWindow.h"
 
 class GameState;
+class MoodWatch;
 class Picture;
 class QAction;
 class QLabel;
 class QSystemTrayIcon;
 class QToolButton;
+class StatusLine;
 
 // The main window: the pet, the five actions, the status panel and the menus, over the
 // running game's state.
@@ -47,9 +49,21 @@ private:
     void storePosition();
     void exitGame();
     void askForAttention(const QString& reason);
+    // Where the desktop has a tray: the game's icon there, with the status line as its
+    // tooltip. False where there is none.
+    bool showTray();
+    void showMood();
+    // Game time stands still until the player plays on.
+    void pauseGame();
+    void placeMood();
 
     GameState* game_;
     Picture* Image1 = nullptr;
+    MoodWatch* mood_;
+    StatusLine* statusLine_;
+    // The mood's picture beside the pet, and the mark of a need whose grace period runs.
+    Picture* imgMood = nullptr;
+    Picture* imgUrgent = nullptr;
     QAction* mnuEasy = nullptr;
     QAction* mnuHard = nullptr;
     QSystemTrayIcon* tray_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/GameTimer.h"
+#include "core/ScreenReader.h"
 #include "core/Twips.h"
 
 #include <QHBoxLayout>
@@ -31,21 +32,26 @@ frmInfo::frmInfo(Services& services)
         const char* name;
         const char* initial;
         const char* explanation;
+        const char* phrase; // as a screen reader hears it, %1 the figure
     } figures[] = {
-        {"Score:", &lblScore, "lblScore", "0", "Points are determined by time, happiness etc."},
-        {"Playing Time:", &lblTime, "lblTime", "0", "Time the current game has been open (seconds)."},
-        {"Rating:", &lblRating, "lblRating", "1", "The rating Pimble has given you (1-10)."},
-        {"Percent Complete:", &lblComplete, "lblComplete", "0", "You need 100% to finish the game."},
-        {"Open Times:", &lblRun, "lblRun", "0", "How many times you have run Pimbleton"},
+        {"Score:", &lblScore, "lblScore", "0", "Points are determined by time, happiness etc.", "Score: %1"},
+        {"Playing Time:", &lblTime, "lblTime", "0", "Time the current game has been open (seconds).",
+         "Playing time: %1 seconds"},
+        {"Rating:", &lblRating, "lblRating", "1", "The rating Pimble has given you (1-10).", "Rating: %1"},
+        {"Percent Complete:", &lblComplete, "lblComplete", "0", "You need 100% to finish the game.",
+         "Percent complete: %1%"},
+        {"Open Times:", &lblRun, "lblRun", "0", "How many times you have run Pimbleton", "Open times: %1"},
     };
     int top = 960;
     for (const auto& f : figures) {
         QHBoxLayout* row = labelRow(this, 240, top, ClientWidth - 360, 285, 60);
         QWidget* holder = row->parentWidget();
-        row->addWidget(textLabel(holder, QLatin1String(f.caption), true));
+        QLabel* caption = textLabel(holder, QLatin1String(f.caption), true);
+        row->addWidget(caption);
         *f.value = textLabel(holder, QLatin1String(f.initial));
         (*f.value)->setObjectName(QLatin1String(f.name));
         row->addWidget(*f.value);
+        hearAsPhrase(*f.value, QLatin1String(f.phrase), {caption});
         row->addStretch();
         QLabel* explanation = textLabel(this, QLatin1String(f.explanation));
         explanation->setStyleSheet(QStringLiteral("color: #404040;"));

@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "core/GameState.h"
 #include "core/GameTimer.h"
+#include "core/ScreenReader.h"
 #include "core/Twips.h"
 
 #include <QFrame>
@@ -22,22 +23,26 @@ struct Figure {
     const char* unit;
     const char* explanation;
     const char* explanationName;
+    const char* phrase; // as a screen reader hears it, %1 the figure
 };
 
 // Two figures to a panel; the left column first, top to bottom, then the right one.
 constexpr Figure figures[6][2] = {
-    {{"Time Left:", "lblTime", "24", "hours", "Hours remaining in the current day.", nullptr},
-     {"Days:", "lblDays", "0", nullptr, "Days passed since you began playing.", nullptr}},
-    {{"Happiness:", "lblHappiness", "100", "%", "Level of happiness.", nullptr},
-     {"Food:", "lblFood", "0", "servings.", "The amount of food you have left.", nullptr}},
-    {{"Job:", "Label6", "UNEMPLOYED", nullptr, "Your current job description.", nullptr},
-     {"Status:", "lblStatus", "Good", nullptr, "Good, Unhappy or other.", nullptr}},
-    {{"Funds: $", "lblFunds", "0", nullptr, "The amount of money you have to spend.", nullptr},
-     {"Bank Account: $", "Label28", "0", nullptr, "The amount of money in your Bank Account.", nullptr}},
-    {{"Loans:", "Label13", "0", nullptr, "Number of Loans. Maximum being 5.", nullptr},
-     {"Amount Owing: $", "Label23", "0", nullptr, "The amount owing to the bank including interest.", nullptr}},
-    {{"Rent Owing $", "lblRentOwe", "0", nullptr, "Amount of interest owing.", "Label30"},
-     {"Rent per week $", "lblRentPW", "240", nullptr, "Amount of rent payable each week.", nullptr}},
+    {{"Time Left:", "lblTime", "24", "hours", "Hours remaining in the current day.", nullptr, "Time left: %1 hours"},
+     {"Days:", "lblDays", "0", nullptr, "Days passed since you began playing.", nullptr, "Days: %1"}},
+    {{"Happiness:", "lblHappiness", "100", "%", "Level of happiness.", nullptr, "Happiness: %1%"},
+     {"Food:", "lblFood", "0", "servings.", "The amount of food you have left.", nullptr, "Food: %1 servings"}},
+    {{"Job:", "Label6", "UNEMPLOYED", nullptr, "Your current job description.", nullptr, "Job: %1"},
+     {"Status:", "lblStatus", "Good", nullptr, "Good, Unhappy or other.", nullptr, "Status: %1"}},
+    {{"Funds: $", "lblFunds", "0", nullptr, "The amount of money you have to spend.", nullptr, "Funds: $%1"},
+     {"Bank Account: $", "Label28", "0", nullptr, "The amount of money in your Bank Account.", nullptr,
+      "Bank account: $%1"}},
+    {{"Loans:", "Label13", "0", nullptr, "Number of Loans. Maximum being 5.", nullptr, "Loans: %1"},
+     {"Amount Owing: $", "Label23", "0", nullptr, "The amount owing to the bank including interest.", nullptr,
+      "Amount owing: $%1"}},
+    {{"Rent Owing $", "lblRentOwe", "0", nullptr, "Amount of interest owing.", "Label30", "Rent owing: $%1"},
+     {"Rent per week $", "lblRentPW", "240", nullptr, "Amount of rent payable each week.", nullptr,
+      "Rent per week: $%1"}},
 };
 
 } // namespace
@@ -68,16 +73,20 @@ frmStatistics::frmStatistics(Services& services)
             auto* row = new QHBoxLayout;
             row->setSpacing(0);
             const QString captionText = QLatin1String(f.caption);
-            row->addWidget(textLabel(panel, captionText, true));
+            QLabel* caption = textLabel(panel, captionText, true);
+            row->addWidget(caption);
             // A dollar sign stands right before its figure; other captions keep a gap.
             if (!captionText.endsWith(QLatin1Char('$')))
                 row->addSpacing(px(60));
             QLabel* value = textLabel(panel, QLatin1String(f.initial));
             value->setObjectName(QLatin1String(f.name));
             row->addWidget(value);
+            hearAsPhrase(value, QLatin1String(f.phrase), {caption});
             if (f.unit) {
                 row->addSpacing(px(60));
-                row->addWidget(textLabel(panel, QLatin1String(f.unit)));
+                QLabel* unit = textLabel(panel, QLatin1String(f.unit));
+                row->addWidget(unit);
+                passBy(unit);
             }
             row->addStretch();
             auto* block = new QVBoxLayout;

@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "core/GameState.h"
 #include "core/GameTimer.h"
+#include "core/ScreenReader.h"
 #include "core/Twips.h"
 #include "town/Employment.h"
 
@@ -54,11 +55,14 @@ frmBank::frmBank(Services& services)
     }
 
     QHBoxLayout* rate = labelRow(this, 2160, 1380, ClientWidth - 2280, 285, 60);
-    rate->addWidget(textLabel(this, tr("Current Rate"), false, "Label6"));
+    QLabel* rateCaption = textLabel(this, tr("Current Rate"), false, "Label6");
+    rate->addWidget(rateCaption);
     auto* percent = new QHBoxLayout;
     percent->setSpacing(0);
     percent->addWidget(Label9 = textLabel(this, QStringLiteral("7"), false, "Label9"));
-    percent->addWidget(textLabel(this, QStringLiteral("%"), false, "Label10"));
+    QLabel* percentSign = textLabel(this, QStringLiteral("%"), false, "Label10");
+    percent->addWidget(percentSign);
+    hearAsPhrase(Label9, tr("Current rate: %1%"), {rateCaption, percentSign});
     rate->addLayout(percent);
     rate->addStretch();
     ClickLabel* Label15 =
@@ -70,8 +74,10 @@ frmBank::frmBank(Services& services)
     rule(this, 120, 2430, ClientWidth - 240);
 
     QHBoxLayout* rent = labelRow(this, 240, 2550, 2400, 285);
-    rent->addWidget(textLabel(this, tr("Rent Owing $"), false, "Label21"));
+    QLabel* rentCaption = textLabel(this, tr("Rent Owing $"), false, "Label21");
+    rent->addWidget(rentCaption);
     rent->addWidget(Label20 = textLabel(this, QStringLiteral("0"), true, "Label20"));
+    hearAsPhrase(Label20, tr("Rent owing: $%1"), {rentCaption});
     rent->addStretch();
     ClickLabel* Label19 = linkLabel(this, "Label19", tr("Pay money in Rent Account"), tr("Pay the rent Pimble owes"));
     place(Label19, 240, 2880);
@@ -79,12 +85,16 @@ frmBank::frmBank(Services& services)
     rule(this, 120, 3270, ClientWidth - 240);
 
     QHBoxLayout* account = labelRow(this, 240, 3390, 3000, 285);
-    account->addWidget(textLabel(this, tr("Account: $"), false, "Label12"));
+    QLabel* accountCaption = textLabel(this, tr("Account: $"), false, "Label12");
+    account->addWidget(accountCaption);
     account->addWidget(Label11 = textLabel(this, QStringLiteral("0"), true, "Label11"));
+    hearAsPhrase(Label11, tr("Account: $%1"), {accountCaption});
     account->addStretch();
     QHBoxLayout* funds = labelRow(this, 240, 3720, 3000, 285);
-    funds->addWidget(textLabel(this, tr("Funds:    $"), false, "Label14"));
+    QLabel* fundsCaption = textLabel(this, tr("Funds:    $"), false, "Label14");
+    funds->addWidget(fundsCaption);
     funds->addWidget(Label13 = textLabel(this, QStringLiteral("0"), true, "Label13"));
+    hearAsPhrase(Label13, tr("Funds: $%1"), {fundsCaption});
     funds->addStretch();
 
     // The bank job's buttons, as at every workplace, and the way back to town.

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "core/GameTimer.h"
+#include "core/ScreenReader.h"
 #include "core/Twips.h"
 
 #include <QHBoxLayout>
@@ -24,8 +25,10 @@ frmHome::frmHome(Services& services)
 
     QHBoxLayout* rent = labelRow(this, 120, 840, ClientWidth - 240, 300, 60);
     rent->setSpacing(0);
-    rent->addWidget(textLabel(this, tr("Weekly Rent: $"), true, "Label10"));
+    QLabel* rentCaption = textLabel(this, tr("Weekly Rent: $"), true, "Label10");
+    rent->addWidget(rentCaption);
     rent->addWidget(Label11 = textLabel(this, QStringLiteral("240"), false, "Label11"));
+    hearAsPhrase(Label11, tr("Weekly rent: $%1"), {rentCaption});
     rent->addStretch();
 
     placedText(this, "Label12",
@@ -37,18 +40,24 @@ frmHome::frmHome(Services& services)
     rule(this, 120, 2100, ClientWidth - 240, "Line1");
 
     QHBoxLayout* stock = labelRow(this, 120, 2280, ClientWidth - 240, 300, 60);
-    stock->addWidget(textLabel(this, tr("Cleaning Solution"), false, "Label7"));
+    QLabel* stockCaption = textLabel(this, tr("Cleaning Solution"), false, "Label7");
+    stock->addWidget(stockCaption);
     stock->addWidget(Label8 = textLabel(this, QStringLiteral("0"), true, "Label8"));
-    stock->addWidget(textLabel(this, tr("bottles."), false, "Label9"));
+    QLabel* bottles = textLabel(this, tr("bottles."), false, "Label9");
+    stock->addWidget(bottles);
+    hearAsPhrase(Label8, tr("Cleaning solution: %1 bottles"), {stockCaption, bottles});
     stock->addStretch();
 
     QHBoxLayout* cleanliness = labelRow(this, 120, 2640, ClientWidth - 240, 300, 60);
-    cleanliness->addWidget(textLabel(this, tr("Cleanliness:"), false, "Label2"));
+    QLabel* cleanlinessCaption = textLabel(this, tr("Cleanliness:"), false, "Label2");
+    cleanliness->addWidget(cleanlinessCaption);
     // The percent sign stands right after the figure.
     auto* percent = new QHBoxLayout;
     percent->setSpacing(0);
     percent->addWidget(Label3 = textLabel(this, QStringLiteral("100"), true, "Label3"));
-    percent->addWidget(textLabel(this, QStringLiteral("%"), true, "Label4"));
+    QLabel* percentSign = textLabel(this, QStringLiteral("%"), true, "Label4");
+    percent->addWidget(percentSign);
+    hearAsPhrase(Label3, tr("Cleanliness: %1%"), {cleanlinessCaption, percentSign});
     cleanliness->addLayout(percent);
     cleanliness->addStretch();
 

@@ -1,0 +1,106 @@
+#include "ScreenReader.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+constexpr const char* PhraseProperty = "pimbleton_phrase";
+constexpr const char* PassedByProperty = "pimbleton_passedBy";
+constexpr const char* PassesByProperty = "pimbleton_passesBy";
+
+// A figure's label, named with its whole phrase.
+class PhraseInterface : public QAccessibleWidget {
+public:
+    explicit PhraseInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        auto* label = static_cast<QLabel*>(widget());
+        if (t == QAccessible::Name)
+            return label->property(PhraseProperty).toString().arg(label->text());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A widget whose children are heard, all but those passed by.
+class HeardChildren : public QAccessibleWidget {
+public:
+    explicit HeardChildren(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+
+    int childCount() const override { return int(heard().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = heard();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(heard().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> heard() const
+    {
+        QList<QWidget*> children;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && !w->isWindow() && !qobject_cast<QMenu*>(w) && !w->property(PassedByProperty).toBool())
+                children << w;
+        }
+        return children;
+    }
+};
+
+QAccessibleInterface* interfaceFor(const QString&, QObject* object)
+{
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w)
+        return nullptr;
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->property(PhraseProperty).isValid())
+        return new PhraseInterface(label);
+    if (w->property(PassesByProperty).toBool())
+        return new HeardChildren(w);
+    return nullptr;
+}
+
+void installOnce()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(interfaceFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+// A widget may have been given its interface already (a label has one once it has a
+// text): it is made afresh, through the factory above, the next time it is asked for.
+void renew(QWidget* w)
+{
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(w))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+} // namespace
+
+void hearAsPhrase(QLabel* value, const QString& phrase, std::initializer_list<QWidget*> wordsAround)
+{
+    installOnce();
+    value->setProperty(PhraseProperty, phrase);
+    renew(value);
+    for (QWidget* w : wordsAround)
+        passBy(w);
+}
+
+void passBy(QWidget* widget)
+{
+    installOnce();
+    widget->setProperty(PassedByProperty, true);
+    if (QWidget* parent = widget->parentWidget(); parent && !parent->property(PassesByProperty).toBool()) {
+        parent->setProperty(PassesByProperty, true);
+        renew(parent);
+    }
+}

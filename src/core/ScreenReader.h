@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+class QLabel;
+class QWidget;
+
+// What a screen reader hears of a window.
+
+// A figure is heard as one phrase with the words shown around it, "Time left: 24 hours":
+// %1 in the phrase stands for the label's text at the moment it is read, so the phrase
+// follows the value. The caption and unit beside it are passed by.
+void hearAsPhrase(QLabel* value, const QString& phrase, std::initializer_list<QWidget*> wordsAround = {});
+
+// A decoration, or words that are heard elsewhere: a screen reader passes it by (it is left
+// out of its parent's children).
+void passBy(QWidget* widget);
