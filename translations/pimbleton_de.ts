@@ -342,6 +342,64 @@
     </message>
 </context>
 <context>
+    <name>Mood</name>
+    <message>
+        <source>Pimble is very hungry</source>
+        <translation>Pimble hat großen Hunger</translation>
+    </message>
+    <message>
+        <source>Pimble is hungry</source>
+        <translation>Pimble hat Hunger</translation>
+    </message>
+    <message>
+        <source>Pimble is very unhappy</source>
+        <translation>Pimble ist sehr unglücklich</translation>
+    </message>
+    <message>
+        <source>Pimble is unhappy</source>
+        <translation>Pimble ist unglücklich</translation>
+    </message>
+    <message>
+        <source>Pimble's home is very dirty</source>
+        <translation>Pimbles Zuhause ist sehr schmutzig</translation>
+    </message>
+    <message>
+        <source>Pimble's home is dirty</source>
+        <translation>Pimbles Zuhause ist schmutzig</translation>
+    </message>
+    <message>
+        <source>Pimble is tired</source>
+        <translation>Pimble ist müde</translation>
+    </message>
+    <message>
+        <source>Pimble is delighted</source>
+        <translation>Pimble ist überglücklich</translation>
+    </message>
+    <message>
+        <source>Pimble is content</source>
+        <translation>Pimble ist zufrieden</translation>
+    </message>
+</context>
+<context>
+    <name>PauseWindow</name>
+    <message>
+        <source> Paused</source>
+        <translation> Pause</translation>
+    </message>
+    <message>
+        <source>Pimble</source>
+        <translation>Pimble</translation>
+    </message>
+    <message>
+        <source>Pimble is waiting for you</source>
+        <translation>Pimble wartet auf dich</translation>
+    </message>
+    <message>
+        <source>&amp;Play on</source>
+        <translation>&amp;Weiterspielen</translation>
+    </message>
+</context>
+<context>
     <name>Shop</name>
     <message>
         <source>Computer</source>
@@ -457,6 +515,21 @@
     <message>
         <source>Unhappy</source>
         <translation>Unglücklich</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>1 hour left</source>
+        <translation>noch 1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1 hours left</source>
+        <translation>noch %1 Stunden</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - $%3 funds</source>
+        <translation>%1 - %2 - $%3 Geld</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1093,324 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
 </context>
 <context>
+    <name>frmInfo</name>
+    <message>
+        <source> Information...</source>
+        <translation> Informationen...</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>This information does not affect the game in any way and is provided purely as a guide to your success.</source>
+        <translation>Diese Informationen ändern nichts am Spiel, sie zeigen dir nur, wie gut du bist.</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
+    </message>
+    <message>
+        <source>Points are determined by time, happiness etc.</source>
+        <translation>Punkte gibt es für Zeit, Glück usw.</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Playing Time:</source>
+        <translation>Spielzeit:</translation>
+    </message>
+    <message>
+        <source>Time the current game has been open (seconds).</source>
+        <translation>Wie lange das Spiel schon offen ist (Sekunden).</translation>
+    </message>
+    <message>
+        <source>Playing time: %1 seconds</source>
+        <translation>Spielzeit: %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Bewertung:</translation>
+    </message>
+    <message>
+        <source>The rating Pimble has given you (1-10).</source>
+        <translation>Wie Pimble dich bewertet (1-10).</translation>
+    </message>
+    <message>
+        <source>Rating: %1</source>
+        <translation>Bewertung: %1</translation>
+    </message>
+    <message>
+        <source>Percent Complete:</source>
+        <translation>Geschafft in %:</translation>
+    </message>
+    <message>
+        <source>You need 100% to finish the game.</source>
+        <translation>Für das Ende des Spiels brauchst du 100%.</translation>
+    </message>
+    <message>
+        <source>Percent complete: %1%</source>
+        <translation>Geschafft: %1%</translation>
+    </message>
+    <message>
+        <source>Open Times:</source>
+        <translation>Geöffnet:</translation>
+    </message>
+    <message>
+        <source>How many times you have run Pimbleton</source>
+        <translation>Wie oft du Pimbleton gestartet hast</translation>
+    </message>
+    <message>
+        <source>Open times: %1</source>
+        <translation>Geöffnet: %1 Mal</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Pimbleton - made with care by the Pimbleton developers</source>
+        <translation>Pimbleton - mit Liebe gemacht von den Pimbleton-Entwicklern</translation>
+    </message>
+    <message>
+        <source>Double-click to meet the makers</source>
+        <translation>Doppelklick, um die Macher kennenzulernen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New/Reset Game</source>
+        <translation>&amp;Neues Spiel/Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Game Information</source>
+        <translation>&amp;Spielinfo</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Options / Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Pimbleton</source>
+        <translation>Pimbleton &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Aktionen</translation>
+    </message>
+    <message>
+        <source>&amp;Talk to other Pimble</source>
+        <translation>Mit anderem Pimble &amp;reden</translation>
+    </message>
+    <message>
+        <source>T&amp;own Map</source>
+        <translation>&amp;Stadtplan</translation>
+    </message>
+    <message>
+        <source>Go &amp;Home</source>
+        <translation>Nach &amp;Hause</translation>
+    </message>
+    <message>
+        <source>&amp;Play with Pimble</source>
+        <translation>Mit Pimble s&amp;pielen</translation>
+    </message>
+    <message>
+        <source>Pimble &amp;Statistics</source>
+        <translation>Pimbles S&amp;tatistik</translation>
+    </message>
+    <message>
+        <source>Pimble's &amp;Diary...</source>
+        <translation>Pimbles Tage&amp;buch...</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty Level</source>
+        <translation>&amp;Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Easy (Normal Mode)</source>
+        <translation>&amp;Leicht (normaler Modus)</translation>
+    </message>
+    <message>
+        <source>&amp;Hard (Advanced Mode)</source>
+        <translation>&amp;Schwer (Profimodus)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help with Pimble</source>
+        <translation>&amp;Hilfe zu Pimble</translation>
+    </message>
+    <message>
+        <source>Pimbleton on the &amp;Web</source>
+        <translation>Pimbleton im &amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;About Pimbleton</source>
+        <translation>Ü&amp;ber Pimbleton</translation>
+    </message>
+    <message>
+        <source>The sun</source>
+        <translation>Die Sonne</translation>
+    </message>
+    <message>
+        <source>A cloud</source>
+        <translation>Eine Wolke</translation>
+    </message>
+    <message>
+        <source>Pimble's house</source>
+        <translation>Pimbles Haus</translation>
+    </message>
+    <message>
+        <source>A flower</source>
+        <translation>Eine Blume</translation>
+    </message>
+    <message>
+        <source>A mushroom</source>
+        <translation>Ein Pilz</translation>
+    </message>
+    <message>
+        <source>A herb</source>
+        <translation>Ein Kraut</translation>
+    </message>
+    <message>
+        <source>Pimble</source>
+        <translation>Pimble</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Schlaf</translation>
+    </message>
+    <message>
+        <source>Put Pimble to bed once his day is over</source>
+        <translation>Pimble ins Bett bringen, wenn sein Tag vorbei ist</translation>
+    </message>
+    <message>
+        <source>Eat</source>
+        <translation>Essen</translation>
+    </message>
+    <message>
+        <source>Give Pimble a meal when he is hungry</source>
+        <translation>Pimble etwas zu essen geben, wenn er Hunger hat</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Reden</translation>
+    </message>
+    <message>
+        <source>Talk to another Pimble over the network</source>
+        <translation>Über das Netzwerk mit einem anderen Pimble reden</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Go to the Town Centre</source>
+        <translation>Ins Stadtzentrum gehen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Play with Pimble</source>
+        <translation>Mit Pimble spielen</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <translation>Zeit übrig:</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Time left: %1 hours</source>
+        <translation>Zeit übrig: %1 Stunden</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>Days: %1</source>
+        <translation>Tage: %1</translation>
+    </message>
+    <message>
+        <source>Food:</source>
+        <translation>Essen:</translation>
+    </message>
+    <message>
+        <source>servings.</source>
+        <translation>Portionen.</translation>
+    </message>
+    <message>
+        <source>Food: %1 servings</source>
+        <translation>Essen: %1 Portionen</translation>
+    </message>
+    <message>
+        <source>Funds: $</source>
+        <translation>Geld: $</translation>
+    </message>
+    <message>
+        <source>Funds: $%1</source>
+        <translation>Geld: $%1</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>Happiness:</source>
+        <translation>Glück:</translation>
+    </message>
+    <message>
+        <source>Happiness: %1%</source>
+        <translation>Glück: %1%</translation>
+    </message>
+    <message>
+        <source>Job:</source>
+        <translation>Job:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Hinweis:</translation>
+    </message>
+    <message>
+        <source>No current messages.</source>
+        <translation>Keine neuen Nachrichten.</translation>
+    </message>
+    <message>
+        <source>Job: %1</source>
+        <translation>Job: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>You have another copy of Pimbleton running at the same time, this copy will automatically close.</source>
+        <translation>Pimbleton läuft schon ein zweites Mal, dieses Fenster schließt sich gleich von selbst.</translation>
+    </message>
+    <message>
+        <source>Thankyou for using Pimbleton!</source>
+        <translation>Danke, dass du Pimbleton benutzt hast!</translation>
+    </message>
+</context>
+<context>
     <name>frmMaker</name>
     <message>
         <source>Pimbleton is made by the Pimbleton developers, a small group of people who write free games for fun. We hope Pimble brings you as much joy as he brings us.
@@ -1287,6 +1678,173 @@ Schreib uns an:
     <message>
         <source>Start Pimbleton</source>
         <translation>Pimbleton starten</translation>
+    </message>
+</context>
+<context>
+    <name>frmStatistics</name>
+    <message>
+        <source>Time Left:</source>
+        <translation>Zeit übrig:</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Hours remaining in the current day.</source>
+        <translation>Verbleibende Stunden des heutigen Tages.</translation>
+    </message>
+    <message>
+        <source>Time left: %1 hours</source>
+        <translation>Zeit übrig: %1 Stunden</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>Days passed since you began playing.</source>
+        <translation>Vergangene Tage, seit du spielst.</translation>
+    </message>
+    <message>
+        <source>Days: %1</source>
+        <translation>Tage: %1</translation>
+    </message>
+    <message>
+        <source>Happiness:</source>
+        <translation>Glück:</translation>
+    </message>
+    <message>
+        <source>Level of happiness.</source>
+        <translation>Wie glücklich Pimble ist.</translation>
+    </message>
+    <message>
+        <source>Happiness: %1%</source>
+        <translation>Glück: %1%</translation>
+    </message>
+    <message>
+        <source>Food:</source>
+        <translation>Essen:</translation>
+    </message>
+    <message>
+        <source>servings.</source>
+        <translation>Portionen.</translation>
+    </message>
+    <message>
+        <source>The amount of food you have left.</source>
+        <translation>Wie viel Essen du noch hast.</translation>
+    </message>
+    <message>
+        <source>Food: %1 servings</source>
+        <translation>Essen: %1 Portionen</translation>
+    </message>
+    <message>
+        <source>Job:</source>
+        <translation>Job:</translation>
+    </message>
+    <message>
+        <source>Your current job description.</source>
+        <translation>Dein aktueller Job.</translation>
+    </message>
+    <message>
+        <source>Job: %1</source>
+        <translation>Job: %1</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Good, Unhappy or other.</source>
+        <translation>Gut, Unglücklich oder anders.</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>Funds: $</source>
+        <translation>Geld: $</translation>
+    </message>
+    <message>
+        <source>The amount of money you have to spend.</source>
+        <translation>Wie viel Geld du ausgeben kannst.</translation>
+    </message>
+    <message>
+        <source>Funds: $%1</source>
+        <translation>Geld: $%1</translation>
+    </message>
+    <message>
+        <source>Bank Account: $</source>
+        <translation>Bankkonto: $</translation>
+    </message>
+    <message>
+        <source>The amount of money in your Bank Account.</source>
+        <translation>Wie viel Geld auf deinem Bankkonto ist.</translation>
+    </message>
+    <message>
+        <source>Bank account: $%1</source>
+        <translation>Bankkonto: $%1</translation>
+    </message>
+    <message>
+        <source>Loans:</source>
+        <translation>Kredite:</translation>
+    </message>
+    <message>
+        <source>Number of Loans. Maximum being 5.</source>
+        <translation>Zahl der Kredite. Höchstens 5.</translation>
+    </message>
+    <message>
+        <source>Loans: %1</source>
+        <translation>Kredite: %1</translation>
+    </message>
+    <message>
+        <source>Amount Owing: $</source>
+        <translation>Schulden: $</translation>
+    </message>
+    <message>
+        <source>The amount owing to the bank including interest.</source>
+        <translation>Was du der Bank mit Zinsen schuldest.</translation>
+    </message>
+    <message>
+        <source>Amount owing: $%1</source>
+        <translation>Schulden: $%1</translation>
+    </message>
+    <message>
+        <source>Rent Owing $</source>
+        <translation>Offene Miete $</translation>
+    </message>
+    <message>
+        <source>Amount of interest owing.</source>
+        <translation>Offene Zinsen.</translation>
+    </message>
+    <message>
+        <source>Rent owing: $%1</source>
+        <translation>Offene Miete: $%1</translation>
+    </message>
+    <message>
+        <source>Rent per week $</source>
+        <translation>Miete pro Woche $</translation>
+    </message>
+    <message>
+        <source>Amount of rent payable each week.</source>
+        <translation>Miete, die jede Woche fällig ist.</translation>
+    </message>
+    <message>
+        <source>Rent per week: $%1</source>
+        <translation>Miete pro Woche: $%1</translation>
+    </message>
+    <message>
+        <source> Pimble Statistics</source>
+        <translation> Pimbles Statistik</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Complete Pimble Statistics</source>
+        <translation>Pimbles komplette Statistik</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,64 @@
     </message>
 </context>
 <context>
+    <name>Mood</name>
+    <message>
+        <source>Pimble is very hungry</source>
+        <translation>Pimble a très faim</translation>
+    </message>
+    <message>
+        <source>Pimble is hungry</source>
+        <translation>Pimble a faim</translation>
+    </message>
+    <message>
+        <source>Pimble is very unhappy</source>
+        <translation>Pimble est très malheureux</translation>
+    </message>
+    <message>
+        <source>Pimble is unhappy</source>
+        <translation>Pimble est malheureux</translation>
+    </message>
+    <message>
+        <source>Pimble's home is very dirty</source>
+        <translation>La maison de Pimble est très sale</translation>
+    </message>
+    <message>
+        <source>Pimble's home is dirty</source>
+        <translation>La maison de Pimble est sale</translation>
+    </message>
+    <message>
+        <source>Pimble is tired</source>
+        <translation>Pimble est fatigué</translation>
+    </message>
+    <message>
+        <source>Pimble is delighted</source>
+        <translation>Pimble est ravi</translation>
+    </message>
+    <message>
+        <source>Pimble is content</source>
+        <translation>Pimble est content</translation>
+    </message>
+</context>
+<context>
+    <name>PauseWindow</name>
+    <message>
+        <source> Paused</source>
+        <translation> En pause</translation>
+    </message>
+    <message>
+        <source>Pimble</source>
+        <translation>Pimble</translation>
+    </message>
+    <message>
+        <source>Pimble is waiting for you</source>
+        <translation>Pimble t’attend</translation>
+    </message>
+    <message>
+        <source>&amp;Play on</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+</context>
+<context>
     <name>Shop</name>
     <message>
         <source>Computer</source>
@@ -457,6 +515,21 @@
     <message>
         <source>Unhappy</source>
         <translation>Malheureux</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>1 hour left</source>
+        <translation>encore 1 heure</translation>
+    </message>
+    <message>
+        <source>%1 hours left</source>
+        <translation>encore %1 heures</translation>
+    </message>
+    <message>
+        <source>%1 - %2 - $%3 funds</source>
+        <translation>%1 - %2 - %3 $</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1093,324 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     </message>
 </context>
 <context>
+    <name>frmInfo</name>
+    <message>
+        <source> Information...</source>
+        <translation> Informations...</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>This information does not affect the game in any way and is provided purely as a guide to your success.</source>
+        <translation>Ces informations ne changent rien au jeu, elles t’aident seulement à voir tes progrès.</translation>
+    </message>
+    <message>
+        <source>Score:</source>
+        <translation>Score :</translation>
+    </message>
+    <message>
+        <source>Points are determined by time, happiness etc.</source>
+        <translation>Les points dépendent du temps, du bonheur, etc.</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score : %1</translation>
+    </message>
+    <message>
+        <source>Playing Time:</source>
+        <translation>Temps de jeu :</translation>
+    </message>
+    <message>
+        <source>Time the current game has been open (seconds).</source>
+        <translation>Durée d’ouverture de la partie (secondes).</translation>
+    </message>
+    <message>
+        <source>Playing time: %1 seconds</source>
+        <translation>Temps de jeu : %1 secondes</translation>
+    </message>
+    <message>
+        <source>Rating:</source>
+        <translation>Note :</translation>
+    </message>
+    <message>
+        <source>The rating Pimble has given you (1-10).</source>
+        <translation>La note que Pimble t’a donnée (1-10).</translation>
+    </message>
+    <message>
+        <source>Rating: %1</source>
+        <translation>Note : %1</translation>
+    </message>
+    <message>
+        <source>Percent Complete:</source>
+        <translation>Progression :</translation>
+    </message>
+    <message>
+        <source>You need 100% to finish the game.</source>
+        <translation>Il faut 100 % pour finir le jeu.</translation>
+    </message>
+    <message>
+        <source>Percent complete: %1%</source>
+        <translation>Progression : %1 %</translation>
+    </message>
+    <message>
+        <source>Open Times:</source>
+        <translation>Ouvertures :</translation>
+    </message>
+    <message>
+        <source>How many times you have run Pimbleton</source>
+        <translation>Combien de fois tu as lancé Pimbleton</translation>
+    </message>
+    <message>
+        <source>Open times: %1</source>
+        <translation>Ouvertures : %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Pimbleton - made with care by the Pimbleton developers</source>
+        <translation>Pimbleton - fait avec soin par les développeurs de Pimbleton</translation>
+    </message>
+    <message>
+        <source>Double-click to meet the makers</source>
+        <translation>Double-clique pour rencontrer les créateurs</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New/Reset Game</source>
+        <translation>&amp;Nouvelle partie/Réinitialiser</translation>
+    </message>
+    <message>
+        <source>&amp;Game Information</source>
+        <translation>&amp;Infos sur la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Options / Settings</source>
+        <translation>&amp;Options / Réglages</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Pimbleton</source>
+        <translation>&amp;Quitter Pimbleton</translation>
+    </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Actions</translation>
+    </message>
+    <message>
+        <source>&amp;Talk to other Pimble</source>
+        <translation>&amp;Parler à un autre Pimble</translation>
+    </message>
+    <message>
+        <source>T&amp;own Map</source>
+        <translation>Plan de la &amp;ville</translation>
+    </message>
+    <message>
+        <source>Go &amp;Home</source>
+        <translation>&amp;Rentrer à la maison</translation>
+    </message>
+    <message>
+        <source>&amp;Play with Pimble</source>
+        <translation>&amp;Jouer avec Pimble</translation>
+    </message>
+    <message>
+        <source>Pimble &amp;Statistics</source>
+        <translation>&amp;Statistiques de Pimble</translation>
+    </message>
+    <message>
+        <source>Pimble's &amp;Diary...</source>
+        <translation>Jour&amp;nal de Pimble...</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty Level</source>
+        <translation>&amp;Difficulté</translation>
+    </message>
+    <message>
+        <source>&amp;Easy (Normal Mode)</source>
+        <translation>&amp;Facile (mode normal)</translation>
+    </message>
+    <message>
+        <source>&amp;Hard (Advanced Mode)</source>
+        <translation>D&amp;ifficile (mode avancé)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Help with Pimble</source>
+        <translation>&amp;Aide sur Pimble</translation>
+    </message>
+    <message>
+        <source>Pimbleton on the &amp;Web</source>
+        <translation>Pimbleton sur le &amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;About Pimbleton</source>
+        <translation>À &amp;propos de Pimbleton</translation>
+    </message>
+    <message>
+        <source>The sun</source>
+        <translation>Le soleil</translation>
+    </message>
+    <message>
+        <source>A cloud</source>
+        <translation>Un nuage</translation>
+    </message>
+    <message>
+        <source>Pimble's house</source>
+        <translation>La maison de Pimble</translation>
+    </message>
+    <message>
+        <source>A flower</source>
+        <translation>Une fleur</translation>
+    </message>
+    <message>
+        <source>A mushroom</source>
+        <translation>Un champignon</translation>
+    </message>
+    <message>
+        <source>A herb</source>
+        <translation>Une herbe</translation>
+    </message>
+    <message>
+        <source>Pimble</source>
+        <translation>Pimble</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Dormir</translation>
+    </message>
+    <message>
+        <source>Put Pimble to bed once his day is over</source>
+        <translation>Mettre Pimble au lit quand sa journée est finie</translation>
+    </message>
+    <message>
+        <source>Eat</source>
+        <translation>Manger</translation>
+    </message>
+    <message>
+        <source>Give Pimble a meal when he is hungry</source>
+        <translation>Donner à manger à Pimble quand il a faim</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>Parler</translation>
+    </message>
+    <message>
+        <source>Talk to another Pimble over the network</source>
+        <translation>Parler à un autre Pimble par le réseau</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Go to the Town Centre</source>
+        <translation>Aller au centre-ville</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Play with Pimble</source>
+        <translation>Jouer avec Pimble</translation>
+    </message>
+    <message>
+        <source>Time Left:</source>
+        <translation>Temps restant :</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Time left: %1 hours</source>
+        <translation>Temps restant : %1 heures</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Jours :</translation>
+    </message>
+    <message>
+        <source>Days: %1</source>
+        <translation>Jours : %1</translation>
+    </message>
+    <message>
+        <source>Food:</source>
+        <translation>Repas :</translation>
+    </message>
+    <message>
+        <source>servings.</source>
+        <translation>portions.</translation>
+    </message>
+    <message>
+        <source>Food: %1 servings</source>
+        <translation>Repas : %1 portions</translation>
+    </message>
+    <message>
+        <source>Funds: $</source>
+        <translation>Argent : $</translation>
+    </message>
+    <message>
+        <source>Funds: $%1</source>
+        <translation>Argent : %1 $</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>État : %1</translation>
+    </message>
+    <message>
+        <source>Happiness:</source>
+        <translation>Bonheur :</translation>
+    </message>
+    <message>
+        <source>Happiness: %1%</source>
+        <translation>Bonheur : %1 %</translation>
+    </message>
+    <message>
+        <source>Job:</source>
+        <translation>Travail :</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Note :</translation>
+    </message>
+    <message>
+        <source>No current messages.</source>
+        <translation>Aucun message pour le moment.</translation>
+    </message>
+    <message>
+        <source>Job: %1</source>
+        <translation>Travail : %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Note : %1</translation>
+    </message>
+    <message>
+        <source>You have another copy of Pimbleton running at the same time, this copy will automatically close.</source>
+        <translation>Une autre copie de Pimbleton est déjà ouverte, celle-ci va se fermer toute seule.</translation>
+    </message>
+    <message>
+        <source>Thankyou for using Pimbleton!</source>
+        <translation>Merci d’avoir utilisé Pimbleton !</translation>
+    </message>
+</context>
+<context>
     <name>frmMaker</name>
     <message>
         <source>Pimbleton is made by the Pimbleton developers, a small group of people who write free games for fun. We hope Pimble brings you as much joy as he brings us.
@@ -1287,6 +1678,173 @@ Nouvelles et mises à jour :
     <message>
         <source>Start Pimbleton</source>
         <translation>Lancer Pimbleton</translation>
+    </message>
+</context>
+<context>
+    <name>frmStatistics</name>
+    <message>
+        <source>Time Left:</source>
+        <translation>Temps restant :</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Hours remaining in the current day.</source>
+        <translation>Heures restantes dans la journée.</translation>
+    </message>
+    <message>
+        <source>Time left: %1 hours</source>
+        <translation>Temps restant : %1 heures</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Jours :</translation>
+    </message>
+    <message>
+        <source>Days passed since you began playing.</source>
+        <translation>Jours passés depuis le début de la partie.</translation>
+    </message>
+    <message>
+        <source>Days: %1</source>
+        <translation>Jours : %1</translation>
+    </message>
+    <message>
+        <source>Happiness:</source>
+        <translation>Bonheur :</translation>
+    </message>
+    <message>
+        <source>Level of happiness.</source>
+        <translation>Niveau de bonheur.</translation>
+    </message>
+    <message>
+        <source>Happiness: %1%</source>
+        <translation>Bonheur : %1 %</translation>
+    </message>
+    <message>
+        <source>Food:</source>
+        <translation>Repas :</translation>
+    </message>
+    <message>
+        <source>servings.</source>
+        <translation>portions.</translation>
+    </message>
+    <message>
+        <source>The amount of food you have left.</source>
+        <translation>La nourriture qu’il te reste.</translation>
+    </message>
+    <message>
+        <source>Food: %1 servings</source>
+        <translation>Repas : %1 portions</translation>
+    </message>
+    <message>
+        <source>Job:</source>
+        <translation>Travail :</translation>
+    </message>
+    <message>
+        <source>Your current job description.</source>
+        <translation>Ton travail actuel.</translation>
+    </message>
+    <message>
+        <source>Job: %1</source>
+        <translation>Travail : %1</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Good, Unhappy or other.</source>
+        <translation>Bien, Malheureux ou autre.</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>État : %1</translation>
+    </message>
+    <message>
+        <source>Funds: $</source>
+        <translation>Argent : $</translation>
+    </message>
+    <message>
+        <source>The amount of money you have to spend.</source>
+        <translation>L’argent que tu peux dépenser.</translation>
+    </message>
+    <message>
+        <source>Funds: $%1</source>
+        <translation>Argent : %1 $</translation>
+    </message>
+    <message>
+        <source>Bank Account: $</source>
+        <translation>Compte en banque : $</translation>
+    </message>
+    <message>
+        <source>The amount of money in your Bank Account.</source>
+        <translation>L’argent sur ton compte en banque.</translation>
+    </message>
+    <message>
+        <source>Bank account: $%1</source>
+        <translation>Compte en banque : %1 $</translation>
+    </message>
+    <message>
+        <source>Loans:</source>
+        <translation>Prêts :</translation>
+    </message>
+    <message>
+        <source>Number of Loans. Maximum being 5.</source>
+        <translation>Nombre de prêts. 5 au maximum.</translation>
+    </message>
+    <message>
+        <source>Loans: %1</source>
+        <translation>Prêts : %1</translation>
+    </message>
+    <message>
+        <source>Amount Owing: $</source>
+        <translation>Montant dû : $</translation>
+    </message>
+    <message>
+        <source>The amount owing to the bank including interest.</source>
+        <translation>Ce que tu dois à la banque, intérêts compris.</translation>
+    </message>
+    <message>
+        <source>Amount owing: $%1</source>
+        <translation>Montant dû : %1 $</translation>
+    </message>
+    <message>
+        <source>Rent Owing $</source>
+        <translation>Loyer dû $</translation>
+    </message>
+    <message>
+        <source>Amount of interest owing.</source>
+        <translation>Intérêts dus.</translation>
+    </message>
+    <message>
+        <source>Rent owing: $%1</source>
+        <translation>Loyer dû : %1 $</translation>
+    </message>
+    <message>
+        <source>Rent per week $</source>
+        <translation>Loyer par semaine $</translation>
+    </message>
+    <message>
+        <source>Amount of rent payable each week.</source>
+        <translation>Loyer à payer chaque semaine.</translation>
+    </message>
+    <message>
+        <source>Rent per week: $%1</source>
+        <translation>Loyer par semaine : %1 $</translation>
+    </message>
+    <message>
+        <source> Pimble Statistics</source>
+        <translation> Statistiques de Pimble</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Complete Pimble Statistics</source>
+        <translation>Toutes les statistiques de Pimble</translation>
     </message>
 </context>
 <context>

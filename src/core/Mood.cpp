@@ -4,23 +4,28 @@
 #include "NumberText.h"
 #include "Services.h"
 
+#include <QCoreApplication>
+
 QString Mood::words() const
 {
     switch (kind) {
     case Hungry:
-        return urgent ? QStringLiteral("Pimble is very hungry") : QStringLiteral("Pimble is hungry");
+        return urgent ? QCoreApplication::translate("Mood", "Pimble is very hungry")
+                      : QCoreApplication::translate("Mood", "Pimble is hungry");
     case Unhappy:
-        return urgent ? QStringLiteral("Pimble is very unhappy") : QStringLiteral("Pimble is unhappy");
+        return urgent ? QCoreApplication::translate("Mood", "Pimble is very unhappy")
+                      : QCoreApplication::translate("Mood", "Pimble is unhappy");
     case Dirty:
-        return urgent ? QStringLiteral("Pimble's home is very dirty") : QStringLiteral("Pimble's home is dirty");
+        return urgent ? QCoreApplication::translate("Mood", "Pimble's home is very dirty")
+                      : QCoreApplication::translate("Mood", "Pimble's home is dirty");
     case Tired:
-        return QStringLiteral("Pimble is tired");
+        return QCoreApplication::translate("Mood", "Pimble is tired");
     case Delighted:
-        return QStringLiteral("Pimble is delighted");
+        return QCoreApplication::translate("Mood", "Pimble is delighted");
     case Content:
         break;
     }
-    return QStringLiteral("Pimble is content");
+    return QCoreApplication::translate("Mood", "Pimble is content");
 }
 
 QString Mood::picture() const

@@ -11,7 +11,7 @@ PauseWindow::PauseWindow(Scheduler& scheduler, QWidget* parent) : QDialog(parent
 {
     pause_.emplace(scheduler);
     setObjectName(QStringLiteral("frmPause"));
-    setWindowTitle(QStringLiteral(" Paused"));
+    setWindowTitle(tr(" Paused"));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -22,14 +22,14 @@ PauseWindow::PauseWindow(Scheduler& scheduler, QWidget* parent) : QDialog(parent
     row->setSpacing(px(180));
     auto* pet = new Picture(QStringLiteral("pet"), this);
     pet->setFixedSize(px(600), px(600));
-    pet->setAccessibleName(QStringLiteral("Pimble"));
+    pet->setAccessibleName(tr("Pimble"));
     row->addWidget(pet);
-    row->addWidget(textLabel(this, QStringLiteral("Pimble is waiting for you"), true, "lblWaiting"));
+    row->addWidget(textLabel(this, tr("Pimble is waiting for you"), true, "lblWaiting"));
     row->addStretch();
     column->addLayout(row);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* playOn = new QPushButton(QStringLiteral("&Play on"), this);
+    auto* playOn = new QPushButton(tr("&Play on"), this);
     playOn->setObjectName(QStringLiteral("cmdPlayOn"));
     playOn->setDefault(true);
     playOn->setMinimumWidth(px(1215));

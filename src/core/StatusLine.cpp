@@ -3,11 +3,14 @@
 #include "GameState.h"
 #include "Mood.h"
 
+#include <QCoreApplication>
+
 QString statusLine(const Mood& mood, const QString& hours, const QString& funds)
 {
-    const QString left =
-        hours == QLatin1String("1") ? QStringLiteral("1 hour left") : hours + QStringLiteral(" hours left");
-    return mood.words() + QStringLiteral(" - ") + left + QStringLiteral(" - $") + funds + QStringLiteral(" funds");
+    const QString left = hours == QLatin1String("1")
+                             ? QCoreApplication::translate("StatusLine", "1 hour left")
+                             : QCoreApplication::translate("StatusLine", "%1 hours left").arg(hours);
+    return QCoreApplication::translate("StatusLine", "%1 - %2 - $%3 funds").arg(mood.words(), left, funds);
 }
 
 StatusLine::StatusLine(GameState& game, MoodWatch& mood, QObject* parent) : QObject(parent), game_(game), mood_(mood)

@@ -43,12 +43,12 @@ frmMain::frmMain(Services& services)
     buildButtons(area);
     buildPanel(area);
 
-    auto* credit = new ClickLabel(QStringLiteral("Pimbleton - made with care by the Pimbleton developers"), area);
+    auto* credit = new ClickLabel(tr("Pimbleton - made with care by the Pimbleton developers"), area);
     credit->setObjectName(QStringLiteral("Label15"));
     credit->setAlignment(Qt::AlignCenter);
     credit->setGeometry(twipsRect(0, 5460, ClientWidth, 300));
     fitText(credit); // one line across the foot of the window, whatever the type is
-    credit->setToolTip(QStringLiteral("Double-click to meet the makers"));
+    credit->setToolTip(tr("Double-click to meet the makers"));
     connect(credit, &ClickLabel::doubleClicked, this, [this] { s.windows().open(Window::frmMaker); });
 
     setFixedSize(px(ClientWidth), px(ClientHeight) + layout->menuBar()->sizeHint().height());
@@ -96,34 +96,30 @@ void frmMain::buildMenus()
     };
     auto open = [this](const char* window) { return [this, window] { s.windows().open(QLatin1String(window)); }; };
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    entry(file, "mnuReset", QStringLiteral("&New/Reset Game"), open("frmReset"));
-    entry(file, "mnuInfo", QStringLiteral("&Game Information"), open("frmInfo"));
-    entry(file, "mnuPause", QStringLiteral("&Pause"), [this] {
-        pauseGame();
-    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    entry(file, "mnuReset", tr("&New/Reset Game"), open("frmReset"));
+    entry(file, "mnuInfo", tr("&Game Information"), open("frmInfo"));
+    entry(file, "mnuPause", tr("&Pause"), [this] { pauseGame(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
-    entry(file, "mnuOptions", QStringLiteral("&Options / Settings"), open("frmOptions"));
+    entry(file, "mnuOptions", tr("&Options / Settings"), open("frmOptions"));
     file->addSeparator();
-    entry(file, "mnuExit", QStringLiteral("E&xit Pimbleton"), [this] { exitGame(); });
+    entry(file, "mnuExit", tr("E&xit Pimbleton"), [this] { exitGame(); });
 
-    QMenu* actions = bar->addMenu(QStringLiteral("&Actions"));
+    QMenu* actions = bar->addMenu(tr("&Actions"));
     actions->setObjectName(QStringLiteral("mnuActions"));
-    entry(actions, "mnuTalk", QStringLiteral("&Talk to other Pimble"), [this] { game_->talk(); });
-    entry(actions, "mnuMap", QStringLiteral("T&own Map"), open("frmWork"));
-    entry(actions, "mnuHome", QStringLiteral("Go &Home"), open("frmHome"));
-    entry(actions, "mnuPlay", QStringLiteral("&Play with Pimble"), open("frmPlay"));
+    entry(actions, "mnuTalk", tr("&Talk to other Pimble"), [this] { game_->talk(); });
+    entry(actions, "mnuMap", tr("T&own Map"), open("frmWork"));
+    entry(actions, "mnuHome", tr("Go &Home"), open("frmHome"));
+    entry(actions, "mnuPlay", tr("&Play with Pimble"), open("frmPlay"));
     actions->addSeparator();
-    entry(actions, "mnuStatistics", QStringLiteral("Pimble &Statistics"), open("frmStatistics"));
-    entry(actions, "mnuDiary", QStringLiteral("Pimble's &Diary..."), open("frmDiary"));
+    entry(actions, "mnuStatistics", tr("Pimble &Statistics"), open("frmStatistics"));
+    entry(actions, "mnuDiary", tr("Pimble's &Diary..."), open("frmDiary"));
 
-    QMenu* level = bar->addMenu(QStringLiteral("&Difficulty Level"));
+    QMenu* level = bar->addMenu(tr("&Difficulty Level"));
     level->setObjectName(QStringLiteral("mnuDifficulty"));
-    mnuEasy =
-        entry(level, "mnuEasy", QStringLiteral("&Easy (Normal Mode)"), [this] { game_->chooseDifficulty(false); });
-    mnuHard =
-        entry(level, "mnuHard", QStringLiteral("&Hard (Advanced Mode)"), [this] { game_->chooseDifficulty(true); });
+    mnuEasy = entry(level, "mnuEasy", tr("&Easy (Normal Mode)"), [this] { game_->chooseDifficulty(false); });
+    mnuHard = entry(level, "mnuHard", tr("&Hard (Advanced Mode)"), [this] { game_->chooseDifficulty(true); });
     mnuEasy->setCheckable(true);
     mnuHard->setCheckable(true);
     auto showMode = [this] {
@@ -133,12 +129,12 @@ void frmMain::buildMenus()
     showMode();
     connect(game_, &GameState::modeChanged, this, showMode);
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelpMenu"));
-    entry(help, "mnuHelp", QStringLiteral("&Help with Pimble"), open("frmHelp"));
-    entry(help, "mnuWeb", QStringLiteral("Pimbleton on the &Web"), [this] { game_->visitWebsite(); });
+    entry(help, "mnuHelp", tr("&Help with Pimble"), open("frmHelp"));
+    entry(help, "mnuWeb", tr("Pimbleton on the &Web"), [this] { game_->visitWebsite(); });
     help->addSeparator();
-    entry(help, "mnuAbout", QStringLiteral("&About Pimbleton"), open("frmAbout"));
+    entry(help, "mnuAbout", tr("&About Pimbleton"), open("frmAbout"));
 }
 
 void frmMain::buildPlayStrip(QWidget* area)
@@ -150,19 +146,19 @@ void frmMain::buildPlayStrip(QWidget* area)
     sky->setStyleSheet(QStringLiteral("QFrame#background { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
                                       " stop:0 #8ec9f5, stop:1 #d8effc); }"));
     auto* sun = new Picture(QStringLiteral("sun"), sky);
-    sun->setAccessibleName(QStringLiteral("The sun"));
+    sun->setAccessibleName(tr("The sun"));
     passBy(sun);
     sun->setGeometry(twipsRect(240, 180, 600, 600));
     auto* cloud = new Picture(QStringLiteral("cloud"), sky);
-    cloud->setAccessibleName(QStringLiteral("A cloud"));
+    cloud->setAccessibleName(tr("A cloud"));
     passBy(cloud);
     cloud->setGeometry(twipsRect(1320, 300, 900, 720));
     auto* cloud2 = new Picture(QStringLiteral("cloud"), sky);
-    cloud2->setAccessibleName(QStringLiteral("A cloud"));
+    cloud2->setAccessibleName(tr("A cloud"));
     passBy(cloud2);
     cloud2->setGeometry(twipsRect(2700, 120, 660, 540));
     auto* house = new Picture(QStringLiteral("house"), sky);
-    house->setAccessibleName(QStringLiteral("Pimble's house"));
+    house->setAccessibleName(tr("Pimble's house"));
     passBy(house);
     house->setGeometry(twipsRect(3720, 660, 1260, 1260));
 
@@ -183,17 +179,19 @@ void frmMain::buildPlayStrip(QWidget* area)
         const char* name;
         const char* accessible;
         int left;
-    } decorations[] = {{"flower", "A flower", 1140}, {"mushroom", "A mushroom", 2700}, {"herb", "A herb", 4320}};
+    } decorations[] = {{"flower", QT_TR_NOOP("A flower"), 1140},
+                       {"mushroom", QT_TR_NOOP("A mushroom"), 2700},
+                       {"herb", QT_TR_NOOP("A herb"), 4320}};
     for (const auto& d : decorations) {
         auto* p = new Picture(QLatin1String(d.name), strip);
-        p->setAccessibleName(QLatin1String(d.accessible));
+        p->setAccessibleName(tr(d.accessible));
         p->setGeometry(twipsRect(d.left, 285, 330, 330));
         p->lower();
         passBy(p);
     }
     Image1 = new Picture(QStringLiteral("pet"), strip);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Pimble"));
+    Image1->setAccessibleName(tr("Pimble"));
     Image1->setGeometry(twipsRect(120, 120, 465, 480));
     // How he feels walks with him: a picture at his shoulder, and a red mark while a need's
     // grace period runs.
@@ -237,23 +235,23 @@ void frmMain::buildButtons(QWidget* area)
         const char* picture;
         const char* tip;
     } buttons[] = {
-        {"cmdSleep", "Sleep", "sleep", "Put Pimble to bed once his day is over"},
-        {"cmdEat", "Eat", "eat", "Give Pimble a meal when he is hungry"},
-        {"cmdTalk", "Talk", "talk", "Talk to another Pimble over the network"},
-        {"cmdMap", "Map", "map", "Go to the Town Centre"},
-        {"cmdPlay", "Play", "play", "Play with Pimble"},
+        {"cmdSleep", QT_TR_NOOP("Sleep"), "sleep", QT_TR_NOOP("Put Pimble to bed once his day is over")},
+        {"cmdEat", QT_TR_NOOP("Eat"), "eat", QT_TR_NOOP("Give Pimble a meal when he is hungry")},
+        {"cmdTalk", QT_TR_NOOP("Talk"), "talk", QT_TR_NOOP("Talk to another Pimble over the network")},
+        {"cmdMap", QT_TR_NOOP("Map"), "map", QT_TR_NOOP("Go to the Town Centre")},
+        {"cmdPlay", QT_TR_NOOP("Play"), "play", QT_TR_NOOP("Play with Pimble")},
     };
     const int gap = (ClientWidth - 5 * 765) / 6;
     int left = gap;
     for (const auto& b : buttons) {
         auto* button = new QToolButton(area);
         button->setObjectName(QLatin1String(b.name));
-        button->setText(QLatin1String(b.caption));
+        button->setText(tr(b.caption));
         button->setIcon(QIcon(picturePath(QLatin1String(b.picture))));
         button->setIconSize(QSize(px(450), px(450)));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setToolTip(QLatin1String(b.tip));
-        button->setAccessibleName(QLatin1String(b.caption));
+        button->setToolTip(tr(b.tip));
+        button->setAccessibleName(tr(b.caption));
         button->setFocusPolicy(Qt::StrongFocus);
         button->setGeometry(twipsRect(left, 2790, 765, 855));
         left += 765 + gap;
@@ -276,13 +274,14 @@ void frmMain::buildButtons(QWidget* area)
 QLabel* frmMain::showField(QWidget* parent, const char* name)
 {
     StatusField* field = game_->findChild<StatusField*>(QLatin1String(name));
-    auto* label = new QLabel(field->text(), parent);
+    auto* label = new QLabel(shownValue(field->text()), parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    connect(field, &StatusField::changed, label, &QLabel::setText);
+    // The field holds English; the label shows it in the player's language.
+    connect(field, &StatusField::changed, label, [label](const QString& held) { label->setText(shownValue(held)); });
     return label;
 }
 
@@ -322,27 +321,27 @@ void frmMain::buildPanel(QWidget* area)
         if (unitLabel)
             passBy(unitLabel);
     };
-    item(0, 0, QStringLiteral("Time Left:"), "lblTime", QStringLiteral("hours"), QStringLiteral("Time left: %1 hours"));
-    item(0, 1, QStringLiteral("Days:"), "lblDays", {}, QStringLiteral("Days: %1"));
-    item(0, 2, QStringLiteral("Food:"), "lblFood", QStringLiteral("servings."), QStringLiteral("Food: %1 servings"));
-    item(1, 0, QStringLiteral("Funds: $"), "lblFunds", {}, QStringLiteral("Funds: $%1"));
-    item(1, 1, QStringLiteral("Status:"), "lblStatus", {}, QStringLiteral("Status: %1"));
-    item(1, 2, QStringLiteral("Happiness:"), "lblHappiness", QStringLiteral("%"), QStringLiteral("Happiness: %1%"));
+    item(0, 0, tr("Time Left:"), "lblTime", tr("hours"), tr("Time left: %1 hours"));
+    item(0, 1, tr("Days:"), "lblDays", {}, tr("Days: %1"));
+    item(0, 2, tr("Food:"), "lblFood", tr("servings."), tr("Food: %1 servings"));
+    item(1, 0, tr("Funds: $"), "lblFunds", {}, tr("Funds: $%1"));
+    item(1, 1, tr("Status:"), "lblStatus", {}, tr("Status: %1"));
+    item(1, 2, tr("Happiness:"), "lblHappiness", QStringLiteral("%"), tr("Happiness: %1%"));
     // The last row runs across the panel: the longest job titles need more than a column.
     auto* last = new QHBoxLayout;
     last->setSpacing(px(45));
-    QLabel* jobCaption = text(QStringLiteral("Job:"));
+    QLabel* jobCaption = text(tr("Job:"));
     QLabel* job = showField(panel, "Label6");
-    QLabel* noteCaption = text(QStringLiteral("Note:"));
-    QLabel* note = text(QStringLiteral("No current messages."));
+    QLabel* noteCaption = text(tr("Note:"));
+    QLabel* note = text(tr("No current messages."));
     last->addWidget(jobCaption);
     last->addWidget(job);
     last->addSpacing(px(180));
     last->addWidget(noteCaption);
     last->addWidget(note);
     last->addStretch();
-    hearAsPhrase(job, QStringLiteral("Job: %1"), {jobCaption});
-    hearAsPhrase(note, QStringLiteral("Note: %1"), {noteCaption});
+    hearAsPhrase(job, tr("Job: %1"), {jobCaption});
+    hearAsPhrase(note, tr("Note: %1"), {noteCaption});
     grid->addLayout(last, 2, 0, 1, 3);
     // With a wide type the note steps smaller beside a long job title.
     const int room = px(ClientWidth - 240 - 240) - 2 * panel->frameWidth() - 3 * px(45) - px(180);
@@ -367,8 +366,8 @@ void frmMain::pauseGame()
 void frmMain::load()
 {
     if (!s.instance().acquire()) {
-        s.message(QStringLiteral("You have another copy of Pimbleton running at the same time, "
-                                 "this copy will automatically close."),
+        s.message(tr("You have another copy of Pimbleton running at the same time, "
+                     "this copy will automatically close."),
                   Dialogs::Critical);
         s.ending().endNow();
         return;
@@ -421,7 +420,7 @@ void frmMain::storePosition()
 void frmMain::exitGame()
 {
     storePosition();
-    s.message(QStringLiteral("Thankyou for using Pimbleton!"));
+    s.message(tr("Thankyou for using Pimbleton!"));
     s.ending().endNow();
 }
 

@@ -15,12 +15,11 @@ constexpr int ClientHeight = 4575;
 
 } // namespace
 
-frmInfo::frmInfo(Services& services)
-    : GameWindow(services, QStringLiteral(" Information..."), ClientWidth, ClientHeight)
+frmInfo::frmInfo(Services& services) : GameWindow(services, tr(" Information..."), ClientWidth, ClientHeight)
 {
-    placedPicture(this, "Image1", QStringLiteral("information"), 120, 120, 480, QStringLiteral("Information"));
-    QLabel* Label1 = textLabel(this, QStringLiteral("This information does not affect the game in any way and is "
-                                                    "provided purely as a guide to your success."));
+    placedPicture(this, "Image1", QStringLiteral("information"), 120, 120, 480, tr("Information"));
+    QLabel* Label1 = textLabel(this, tr("This information does not affect the game in any way and is "
+                                        "provided purely as a guide to your success."));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -34,26 +33,29 @@ frmInfo::frmInfo(Services& services)
         const char* explanation;
         const char* phrase; // as a screen reader hears it, %1 the figure
     } figures[] = {
-        {"Score:", &lblScore, "lblScore", "0", "Points are determined by time, happiness etc.", "Score: %1"},
-        {"Playing Time:", &lblTime, "lblTime", "0", "Time the current game has been open (seconds).",
-         "Playing time: %1 seconds"},
-        {"Rating:", &lblRating, "lblRating", "1", "The rating Pimble has given you (1-10).", "Rating: %1"},
-        {"Percent Complete:", &lblComplete, "lblComplete", "0", "You need 100% to finish the game.",
-         "Percent complete: %1%"},
-        {"Open Times:", &lblRun, "lblRun", "0", "How many times you have run Pimbleton", "Open times: %1"},
+        {QT_TR_NOOP("Score:"), &lblScore, "lblScore", "0", QT_TR_NOOP("Points are determined by time, happiness etc."),
+         QT_TR_NOOP("Score: %1")},
+        {QT_TR_NOOP("Playing Time:"), &lblTime, "lblTime", "0",
+         QT_TR_NOOP("Time the current game has been open (seconds)."), QT_TR_NOOP("Playing time: %1 seconds")},
+        {QT_TR_NOOP("Rating:"), &lblRating, "lblRating", "1", QT_TR_NOOP("The rating Pimble has given you (1-10)."),
+         QT_TR_NOOP("Rating: %1")},
+        {QT_TR_NOOP("Percent Complete:"), &lblComplete, "lblComplete", "0",
+         QT_TR_NOOP("You need 100% to finish the game."), QT_TR_NOOP("Percent complete: %1%")},
+        {QT_TR_NOOP("Open Times:"), &lblRun, "lblRun", "0", QT_TR_NOOP("How many times you have run Pimbleton"),
+         QT_TR_NOOP("Open times: %1")},
     };
     int top = 960;
     for (const auto& f : figures) {
         QHBoxLayout* row = labelRow(this, 240, top, ClientWidth - 360, 285, 60);
         QWidget* holder = row->parentWidget();
-        QLabel* caption = textLabel(holder, QLatin1String(f.caption), true);
+        QLabel* caption = textLabel(holder, tr(f.caption), true);
         row->addWidget(caption);
         *f.value = textLabel(holder, QLatin1String(f.initial));
         (*f.value)->setObjectName(QLatin1String(f.name));
         row->addWidget(*f.value);
-        hearAsPhrase(*f.value, QLatin1String(f.phrase), {caption});
+        hearAsPhrase(*f.value, tr(f.phrase), {caption});
         row->addStretch();
-        QLabel* explanation = textLabel(this, QLatin1String(f.explanation));
+        QLabel* explanation = textLabel(this, tr(f.explanation));
         explanation->setStyleSheet(QStringLiteral("color: #404040;"));
         QFont small = explanation->font();
         small.setPointSizeF(small.pointSizeF() * 0.9);

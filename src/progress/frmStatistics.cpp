@@ -1,5 +1,7 @@
 #include "frmStatistics.h"
 
+#include "core/StatusField.h"
+
 #include "core/Controls.h"
 #include "core/GameState.h"
 #include "core/GameTimer.h"
@@ -28,30 +30,51 @@ struct Figure {
 
 // Two figures to a panel; the left column first, top to bottom, then the right one.
 constexpr Figure figures[6][2] = {
-    {{"Time Left:", "lblTime", "24", "hours", "Hours remaining in the current day.", nullptr, "Time left: %1 hours"},
-     {"Days:", "lblDays", "0", nullptr, "Days passed since you began playing.", nullptr, "Days: %1"}},
-    {{"Happiness:", "lblHappiness", "100", "%", "Level of happiness.", nullptr, "Happiness: %1%"},
-     {"Food:", "lblFood", "0", "servings.", "The amount of food you have left.", nullptr, "Food: %1 servings"}},
-    {{"Job:", "Label6", "UNEMPLOYED", nullptr, "Your current job description.", nullptr, "Job: %1"},
-     {"Status:", "lblStatus", "Good", nullptr, "Good, Unhappy or other.", nullptr, "Status: %1"}},
-    {{"Funds: $", "lblFunds", "0", nullptr, "The amount of money you have to spend.", nullptr, "Funds: $%1"},
-     {"Bank Account: $", "Label28", "0", nullptr, "The amount of money in your Bank Account.", nullptr,
-      "Bank account: $%1"}},
-    {{"Loans:", "Label13", "0", nullptr, "Number of Loans. Maximum being 5.", nullptr, "Loans: %1"},
-     {"Amount Owing: $", "Label23", "0", nullptr, "The amount owing to the bank including interest.", nullptr,
-      "Amount owing: $%1"}},
-    {{"Rent Owing $", "lblRentOwe", "0", nullptr, "Amount of interest owing.", "Label30", "Rent owing: $%1"},
-     {"Rent per week $", "lblRentPW", "240", nullptr, "Amount of rent payable each week.", nullptr,
-      "Rent per week: $%1"}},
+    {{QT_TRANSLATE_NOOP("frmStatistics", "Time Left:"), "lblTime", "24", QT_TRANSLATE_NOOP("frmStatistics", "hours"),
+      QT_TRANSLATE_NOOP("frmStatistics", "Hours remaining in the current day."), nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Time left: %1 hours")},
+     {QT_TRANSLATE_NOOP("frmStatistics", "Days:"), "lblDays", "0", nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Days passed since you began playing."), nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Days: %1")}},
+    {{QT_TRANSLATE_NOOP("frmStatistics", "Happiness:"), "lblHappiness", "100", "%",
+      QT_TRANSLATE_NOOP("frmStatistics", "Level of happiness."), nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Happiness: %1%")},
+     {QT_TRANSLATE_NOOP("frmStatistics", "Food:"), "lblFood", "0", QT_TRANSLATE_NOOP("frmStatistics", "servings."),
+      QT_TRANSLATE_NOOP("frmStatistics", "The amount of food you have left."), nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Food: %1 servings")}},
+    {{QT_TRANSLATE_NOOP("frmStatistics", "Job:"), "Label6", "UNEMPLOYED", nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Your current job description."), nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Job: %1")},
+     {QT_TRANSLATE_NOOP("frmStatistics", "Status:"), "lblStatus", "Good", nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Good, Unhappy or other."), nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Status: %1")}},
+    {{QT_TRANSLATE_NOOP("frmStatistics", "Funds: $"), "lblFunds", "0", nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "The amount of money you have to spend."), nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Funds: $%1")},
+     {QT_TRANSLATE_NOOP("frmStatistics", "Bank Account: $"), "Label28", "0", nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "The amount of money in your Bank Account."), nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Bank account: $%1")}},
+    {{QT_TRANSLATE_NOOP("frmStatistics", "Loans:"), "Label13", "0", nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Number of Loans. Maximum being 5."), nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Loans: %1")},
+     {QT_TRANSLATE_NOOP("frmStatistics", "Amount Owing: $"), "Label23", "0", nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "The amount owing to the bank including interest."), nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Amount owing: $%1")}},
+    {{QT_TRANSLATE_NOOP("frmStatistics", "Rent Owing $"), "lblRentOwe", "0", nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Amount of interest owing."), "Label30",
+      QT_TRANSLATE_NOOP("frmStatistics", "Rent owing: $%1")},
+     {QT_TRANSLATE_NOOP("frmStatistics", "Rent per week $"), "lblRentPW", "240", nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Amount of rent payable each week."), nullptr,
+      QT_TRANSLATE_NOOP("frmStatistics", "Rent per week: $%1")}},
 };
 
 } // namespace
 
 frmStatistics::frmStatistics(Services& services)
-    : GameWindow(services, QStringLiteral(" Pimble Statistics"), ClientWidth, ClientHeight)
+    : GameWindow(services, tr(" Pimble Statistics"), ClientWidth, ClientHeight)
 {
-    placedPicture(this, "Image1", QStringLiteral("chart"), 120, 90, 480, QStringLiteral("Statistics"));
-    QLabel* title = textLabel(this, QStringLiteral("Complete Pimble Statistics"), true);
+    placedPicture(this, "Image1", QStringLiteral("chart"), 120, 90, 480, tr("Statistics"));
+    QLabel* title = textLabel(this, tr("Complete Pimble Statistics"), true);
     title->setObjectName(QStringLiteral("Label14"));
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
@@ -72,19 +95,19 @@ frmStatistics::frmStatistics(Services& services)
         for (const Figure& f : figures[p]) {
             auto* row = new QHBoxLayout;
             row->setSpacing(0);
-            const QString captionText = QLatin1String(f.caption);
+            const QString captionText = tr(f.caption);
             QLabel* caption = textLabel(panel, captionText, true);
             row->addWidget(caption);
             // A dollar sign stands right before its figure; other captions keep a gap.
             if (!captionText.endsWith(QLatin1Char('$')))
                 row->addSpacing(px(60));
-            QLabel* value = textLabel(panel, QLatin1String(f.initial));
+            QLabel* value = textLabel(panel, shownValue(QLatin1String(f.initial)));
             value->setObjectName(QLatin1String(f.name));
             row->addWidget(value);
-            hearAsPhrase(value, QLatin1String(f.phrase), {caption});
+            hearAsPhrase(value, tr(f.phrase), {caption});
             if (f.unit) {
                 row->addSpacing(px(60));
-                QLabel* unit = textLabel(panel, QLatin1String(f.unit));
+                QLabel* unit = textLabel(panel, tr(f.unit));
                 row->addWidget(unit);
                 passBy(unit);
             }
@@ -94,13 +117,13 @@ frmStatistics::frmStatistics(Services& services)
             block->addLayout(row);
             QLabel* explanation;
             if (f.explanationName) {
-                auto* clickable = new ClickLabel(QLatin1String(f.explanation), panel);
+                auto* clickable = new ClickLabel(tr(f.explanation), panel);
                 clickable->setObjectName(QLatin1String(f.explanationName));
                 clickable->setTextFormat(Qt::PlainText);
                 connect(clickable, &ClickLabel::clicked, this, &frmStatistics::goBack);
                 explanation = clickable;
             } else {
-                explanation = textLabel(panel, QLatin1String(f.explanation));
+                explanation = textLabel(panel, tr(f.explanation));
             }
             explanation->setWordWrap(true);
             explanation->setStyleSheet(QStringLiteral("color: #404040;"));
@@ -139,7 +162,7 @@ void frmStatistics::refresh()
     GameState* g = game();
     auto fromMain = [&](const char* name, StatusField* GameState::*field) {
         if (g)
-            figure(name)->setText((g->*field)->text());
+            figure(name)->setText(shownValue((g->*field)->text()));
     };
     auto fromStore = [&](const char* name, QLatin1String key, const char* def) {
         figure(name)->setText(s.get(key, QLatin1String(def)));
