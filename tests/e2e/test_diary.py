@@ -9,6 +9,7 @@ import sqlite3
 import time
 
 import pimdriver
+from pimdriver import K, S
 
 MAIN = " Pimbleton"
 DIARY = " Pimble's Diary"
@@ -65,11 +66,11 @@ def shot(g, name):
 
 
 def a_game_over_and_a_restart():
-    with pimdriver.Game(store={"Statistics": {"Days": "3", "Score": "120", "Job": "STORE", "TimeLft": "0",
-                                              "Funds": "80"}}) as g:
+    with pimdriver.Game(store={S.Statistics: {K.Days: "3", K.Score: "120", K.Job: "STORE", K.TimeLft: "0",
+                                              K.Funds: "80"}}) as g:
         # The first run: a night, and the game goes on to the next run.
         main = g.start_and_enter()
-        sleep_until(g, main, lambda: g.read_store().get("Statistics", {}).get("Days") == "4", "counted the night")
+        sleep_until(g, main, lambda: g.read_store().get(S.Statistics, {}).get(K.Days) == "4", "counted the night")
         stop(g)
         games = query(g, "SELECT days, score, ending FROM games")
         assert games == [(4, 123, "running")], games
@@ -78,7 +79,7 @@ def a_game_over_and_a_restart():
 
         # The next run: the rent is owed and the night evicts Pimble.
         store = g.read_store()
-        store["Statistics"].update({"TimeLft": "0", "RentDays": "1", "RentAmt": "5"})
+        store[S.Statistics].update({K.TimeLft: "0", K.RentDays: "1", K.RentAmt: "5"})
         g.write_store(store)
         main = g.start_and_enter()
         sleep_until(g, main, lambda: any(name == "Pimbleton" and not g.is_splash(wid)
@@ -123,7 +124,7 @@ def a_game_over_and_a_restart():
 
 def kills_leave_a_diary_that_opens():
     rng = random.Random(20261213)
-    with pimdriver.Game(store={"Statistics": {"TimeLft": "0", "Funds": "50"}}) as g:
+    with pimdriver.Game(store={S.Statistics: {K.TimeLft: "0", K.Funds: "50"}}) as g:
         nights = 0
         for n in range(MOMENTS):
             main = g.start_and_enter()
@@ -135,17 +136,18 @@ def kills_leave_a_diary_that_opens():
             kept = query(g, "SELECT count(*) FROM days")[0][0]
             assert kept >= nights, f"kill {n}: {nights} nights kept before, {kept} now"
             nights = kept
-            # The next run begins where the day's hours are used up again, the rent paid.
+            # The next run begins where the day's hours are used up again, the rent paid and a
+            # week to go before it falls due (its message would hold up the next night).
             store = g.read_store()
-            store.setdefault("Statistics", {}).update({"TimeLft": "0", "RentAmt": "0"})
+            store.setdefault(S.Statistics, {}).update({K.TimeLft: "0", K.RentAmt: "0", K.RentDays: "7"})
             g.write_store(store)
         assert nights > 0, "no night was ever written"
         # A run that ends normally after all that still writes its nights.
         main = g.start_and_enter()
-        sleep_until(g, main, lambda: g.read_store().get("Statistics", {}).get("TimeLft") == "24", "began a day")
+        sleep_until(g, main, lambda: g.read_store().get(S.Statistics, {}).get(K.TimeLft) == "24", "began a day")
         store = g.read_store()
         stop(g)
-        day = int(store["Statistics"]["Days"])
+        day = int(store[S.Statistics][K.Days])
         assert query(g, "SELECT count(*) FROM days WHERE day = ?".replace("?", str(day)))[0][0] == 1, day
         running = query(g, "SELECT days FROM games WHERE ending = 'running'")
         assert running == [(day,)], (running, day)

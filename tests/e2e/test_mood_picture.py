@@ -9,6 +9,7 @@ import subprocess
 import time
 
 import pimdriver
+from pimdriver import K, S
 
 MAIN_HEIGHT = 5820  # the main window's client area, twips
 STRIP = (0, 1980, 5160, 720)  # the play strip: left, top, width, height, twips
@@ -42,7 +43,7 @@ def differ(a, b):
 def hungry_picture():
     # Happy, clean and with food in the cupboard: nothing but hunger changes his mood. A
     # fresh game is full for 25 ticks of the food timer (175 s in Easy mode).
-    store = {"Statistics": {"Happiness": "80", "Cleanliness": "100", "FOOD": "3", "Funds": "100"}}
+    store = {S.Statistics: {K.Happiness: "80", K.Cleanliness: "100", K.FOOD: "3", K.Funds: "100"}}
     with pimdriver.Game(store=store) as g:
         main = g.start_and_enter()
         started = time.time()

@@ -10,6 +10,7 @@ import signal
 import time
 
 import pimdriver
+from pimdriver import K, S
 
 
 def store_file(g):
@@ -18,40 +19,40 @@ def store_file(g):
 
 
 def pause_stands_time_still():
-    with pimdriver.Game(store={"Statistics": {"Happiness": "80", "FOOD": "3", "Time": "100"}}) as g:
+    with pimdriver.Game(store={S.Statistics: {K.Happiness: "80", K.FOOD: "3", K.Time: "100"}}) as g:
         main = g.start_and_enter()
         time.sleep(6)  # an hour has passed: the clock runs
         g.key(main, "ctrl+p")
         paused = g.wait_window(" Paused")
         time.sleep(1.5)  # what changed before the pause reaches the disk
-        before = g.read_store()["Statistics"]
+        before = g.read_store()[S.Statistics]
         file_before = store_file(g)
-        assert before["TimeLft"] != "24", f"no hour passed before the pause: {before}"
+        assert before[K.TimeLft] != "24", f"no hour passed before the pause: {before}"
         time.sleep(20)
-        during = g.read_store()["Statistics"]
-        for key in ("Time", "TimeLft"):
+        during = g.read_store()[S.Statistics]
+        for key in (K.Time, K.TimeLft):
             assert during[key] == before[key], f"{key} moved while paused: {before[key]} -> {during[key]}"
         assert store_file(g) == file_before, "the store file was rewritten while paused"
         g.key(paused, "Return")  # "Play on" is the default button
         g.wait_gone(" Paused")
         time.sleep(1.5)
-        after = g.read_store()["Statistics"]
-        assert int(after["Time"]) - int(before["Time"]) <= 2, f"Time jumped: {before['Time']} -> {after['Time']}"
-        assert int(before["TimeLft"]) - int(after["TimeLft"]) <= 1, \
-            f"TimeLft jumped: {before['TimeLft']} -> {after['TimeLft']}"
+        after = g.read_store()[S.Statistics]
+        assert int(after[K.Time]) - int(before[K.Time]) <= 2, f"Time jumped: {before[K.Time]} -> {after[K.Time]}"
+        assert int(before[K.TimeLft]) - int(after[K.TimeLft]) <= 1, \
+            f"TimeLft jumped: {before[K.TimeLft]} -> {after[K.TimeLft]}"
         # The game runs on.
-        g.wait_store(lambda s: int(s["Statistics"]["Time"]) >= int(after["Time"]) + 2, timeout=5)
+        g.wait_store(lambda s: int(s[S.Statistics][K.Time]) >= int(after[K.Time]) + 2, timeout=5)
         assert g.processes[0].poll() is None, "the game ended"
 
         # Ended by the desktop while paused: the game is stored as it stood.
         g.key(main, "ctrl+p")
         g.wait_window(" Paused")
         time.sleep(1.5)
-        stood = g.read_store()["Statistics"]
+        stood = g.read_store()[S.Statistics]
         g.processes[0].send_signal(signal.SIGTERM)
         g.processes[0].wait(10)
-        ended = g.read_store()["Statistics"]
-        for key in ("Time", "TimeLft", "Funds", "Happiness"):
+        ended = g.read_store()[S.Statistics]
+        for key in (K.Time, K.TimeLft, K.Funds, K.Happiness):
             assert ended.get(key) == stood.get(key), f"{key}: {stood.get(key)} while paused, {ended.get(key)} stored"
 
 

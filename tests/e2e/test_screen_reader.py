@@ -13,9 +13,10 @@ import sys
 import time
 
 import pimdriver
+from pimdriver import K, S
 
 INSIDE = "PIMBLETON_A11Y_SESSION"
-STORE = {"Statistics": {"Funds": "240", "FOOD": "3", "Happiness": "55", "Days": "4"}}
+STORE = {S.Statistics: {K.Funds: "240", K.FOOD: "3", K.Happiness: "55", K.Days: "4"}}
 
 
 def skip(why):
@@ -105,7 +106,7 @@ def read_game():
             g.start_and_enter()
             window = main_window(pyatspi, " Pimbleton")
             time.sleep(1.0)
-            hours = g.read_store()["Statistics"].get("TimeLft", "24")
+            hours = g.read_store()[S.Statistics].get(K.TimeLft, "24")
             nodes = heard(window, [])
             names = [name for _, name in nodes]
             print(f"{len(nodes)} accessible objects in the main window")
