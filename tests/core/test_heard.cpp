@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "Heard.h"
 
 #include "core/frmMain.h"
 
@@ -9,23 +10,14 @@
 class HeardTest : public QObject {
     Q_OBJECT
 
-    static void collect(QAccessibleInterface* node, QStringList& names)
-    {
-        if (!node)
-            return;
-        if (const QString name = node->text(QAccessible::Name); !name.isEmpty())
-            names << name;
-        for (int i = 0; i < node->childCount(); ++i) {
-            QAccessibleInterface* child = node->child(i);
-            QCOMPARE(node->indexOfChild(child), i);
-            collect(child, names);
-        }
-    }
-
+    // A child that does not know its own place would lose a screen reader's way: the test
+    // stops there.
     static QStringList heard(QWidget* window)
     {
-        QStringList names;
-        collect(QAccessible::queryAccessibleInterface(window), names);
+        bool consistent = true;
+        const QStringList names = heardNames(window, &consistent);
+        if (!consistent)
+            QTest::qFail("a child does not know its place among its parent's children", __FILE__, __LINE__);
         return names;
     }
 
@@ -36,6 +28,8 @@ private slots:
         f.seed(Stored{{Key::Funds, "240"}, {Key::FOOD, "3"}, {Key::Happiness, "55"}, {Key::Days, "4"}});
         QWidget* main = f.startGame();
         QStringList names = heard(main);
+        if (QTest::currentTestFailed())
+            return;
         for (const char* phrase : {"Time left: 24 hours", "Days: 4", "Food: 3 servings", "Funds: $240", "Status: Good",
                                    "Happiness: 55%", "Job: UNEMPLOYED", "Note: No current messages.",
                                    "Pimble is content", "Sleep", "Eat", "Talk", "Map", "Play"})
@@ -49,6 +43,8 @@ private slots:
         f.advance(4500);
         f.game().earn(10);
         names = heard(main);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(names.contains(QStringLiteral("Time left: 23 hours")));
         QVERIFY(names.contains(QStringLiteral("Funds: $250")));
     }

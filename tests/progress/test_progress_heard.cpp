@@ -1,21 +1,10 @@
 #include "GameFixture.h"
-
-#include <QAccessible>
+#include "Heard.h"
 
 // The statistics and information windows are heard figure by figure, each as one phrase
 // that follows the value, without the loose words around it.
 class ProgressHeardTest : public QObject {
     Q_OBJECT
-
-    static void collect(QAccessibleInterface* node, QStringList& names)
-    {
-        if (!node)
-            return;
-        if (const QString name = node->text(QAccessible::Name); !name.isEmpty())
-            names << name;
-        for (int i = 0; i < node->childCount(); ++i)
-            collect(node->child(i), names);
-    }
 
 private slots:
     void figuresAsPhrases_data()
@@ -47,8 +36,7 @@ private slots:
         f.startGame();
         QWidget* w = f.open(window);
         f.advance(1000);
-        QStringList names;
-        collect(QAccessible::queryAccessibleInterface(w), names);
+        const QStringList names = heardNames(w);
         for (const QString& phrase : phrases)
             QVERIFY2(names.contains(phrase), qPrintable(phrase + " in " + names.join(" | ")));
         for (const QString& word : unheard)

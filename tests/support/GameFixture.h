@@ -77,3 +77,21 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<GameApp> app_;
 };
+
+// A game running from a stored state without any window, for the rule classes that need only
+// the game's state and the store.
+struct WindowlessGame {
+    explicit WindowlessGame(const Stored& stored)
+    {
+        f.seed(stored);
+        state = std::make_unique<GameState>(f.services());
+        state->readMode();
+        f.services().setGame(state.get());
+        state->loadFields();
+        f.dialogs().clear();
+    }
+    Services& services() { return f.services(); }
+
+    GameFixture f;
+    std::unique_ptr<GameState> state;
+};

@@ -14,24 +14,6 @@ const QString NotEnough = QStringLiteral("You do not have that much money!");
 const QString NoLoans = QStringLiteral("You do not have any loans at the moment.");
 const QString NothingOwing = QStringLiteral("You do not owe any rent at the moment!");
 
-// A game running from a stored state without any window: the bank needs only the game's
-// state and the store.
-struct Game {
-    explicit Game(const Stored& stored)
-    {
-        f.seed(stored);
-        state = std::make_unique<GameState>(f.services());
-        state->readMode();
-        f.services().setGame(state.get());
-        state->loadFields();
-        f.dialogs().clear();
-    }
-    Services& services() { return f.services(); }
-
-    GameFixture f;
-    std::unique_ptr<GameState> state;
-};
-
 // The player has read what the bank said: what it waited for is done.
 void read(const Bank::Reply& reply)
 {
@@ -82,7 +64,7 @@ private slots:
         QFETCH(Stored, stored);
         QFETCH(bool, deposit);
         QFETCH(QString, funds);
-        Game g(stored);
+        WindowlessGame g(stored);
         Bank bank(g.services());
         const Bank::Reply reply = deposit ? bank.deposit() : bank.withdraw();
         QTEST(reply.text, "message");
@@ -122,7 +104,7 @@ private slots:
     {
         QFETCH(Stored, stored);
         QFETCH(QString, message);
-        Game g(stored);
+        WindowlessGame g(stored);
         Bank bank(g.services());
         const QString owedBefore = g.f.stat(Key::LoanPayment);
         const Bank::Reply reply = bank.borrow();
@@ -141,7 +123,7 @@ private slots:
     // window raised it meanwhile.
     void borrowChargesTheRateOnTheBoard()
     {
-        Game g({{Key::Loans, "1"}, {Key::LoanPayment, "1000"}, {Key::InterestRte, "9"}});
+        WindowlessGame g({{Key::Loans, "1"}, {Key::LoanPayment, "1000"}, {Key::InterestRte, "9"}});
         Bank bank(g.services());
         g.f.seed({{Key::InterestRte, "50"}});
         QCOMPARE(bank.rate(), QStringLiteral("9"));
@@ -161,7 +143,7 @@ private slots:
     void loanInformation()
     {
         QFETCH(Stored, stored);
-        Game g(stored);
+        WindowlessGame g(stored);
         const Bank::Reply reply = Bank(g.services()).loanInformation();
         QTEST(reply.text, "message");
         QCOMPARE(reply.style, Dialogs::Information);
@@ -209,7 +191,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, funds);
         QFETCH(QString, message);
-        Game g(stored);
+        WindowlessGame g(stored);
         Bank bank(g.services());
         const QString loansBefore = g.f.stat(Key::Loans);
         // With no loans the bank refuses before the box opens.
@@ -259,7 +241,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, funds);
         QFETCH(QString, message);
-        Game g(stored);
+        WindowlessGame g(stored);
         Bank bank(g.services());
         // With nothing owing the bank refuses before the box opens.
         const std::optional<Bank::Reply> refused = bank.rentPaymentRefused();
@@ -328,7 +310,7 @@ private slots:
         QFETCH(bool, loan);
         QFETCH(QString, typed);
         QFETCH(bool, negative);
-        Game g(Owing);
+        WindowlessGame g(Owing);
         Bank bank(g.services());
         const QStringList before = bankState(g.f);
         const Bank::Reply reply = loan ? bank.payLoan(typed) : bank.payRent(typed);
@@ -385,7 +367,7 @@ private slots:
         QFETCH(bool, loan);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        Game g(Owing);
+        WindowlessGame g(Owing);
         Bank bank(g.services());
         const QStringList before = bankState(g.f);
         const Bank::Reply reply = loan ? bank.payLoan(typed) : bank.payRent(typed);
@@ -400,7 +382,7 @@ private slots:
     // Once the game has ended the bank does nothing and says nothing.
     void nothingAfterTheGame()
     {
-        Game g(Owing);
+        WindowlessGame g(Owing);
         Bank bank(g.services());
         g.state->stop();
         const QStringList before = bankState(g.f);

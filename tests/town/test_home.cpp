@@ -17,24 +17,6 @@ const QString Cleaned = QStringLiteral("Wow! What a difference a little cleaning
 const QString NoService =
     QStringLiteral("You haven't ordered the cleaning service, please visit EZI CLEANING SERVICE.");
 
-// A game running from a stored state without any window: the home needs only the game's
-// state and the store.
-struct Game {
-    explicit Game(const Stored& stored)
-    {
-        f.seed(stored);
-        state = std::make_unique<GameState>(f.services());
-        state->readMode();
-        f.services().setGame(state.get());
-        state->loadFields();
-        f.dialogs().clear();
-    }
-    Services& services() { return f.services(); }
-
-    GameFixture f;
-    std::unique_ptr<GameState> state;
-};
-
 } // namespace
 
 class HomeTest : public QObject {
@@ -66,7 +48,7 @@ private slots:
         QFETCH(Stored, stored);
         QFETCH(QString, message);
         QFETCH(QString, bottles);
-        Game g(stored);
+        WindowlessGame g(stored);
         // The home was left dirty: the countdown to the end runs.
         g.state->tmrClean->setEnabled(false);
         g.state->tmrCleanEX->setEnabled(true);
@@ -86,7 +68,7 @@ private slots:
     // not on what was stored since.
     void cleanWorksOnTheValuesShown()
     {
-        Game g({{Key::Cleanliness, "40"}, {Key::Solution, "0"}});
+        WindowlessGame g({{Key::Cleanliness, "40"}, {Key::Solution, "0"}});
         Home home(g.services());
         g.f.seed({{Key::Solution, "1"}, {Key::Cleanliness, "60"}});
         QCOMPARE(home.clean(), NoSolution);
@@ -123,7 +105,7 @@ private slots:
     {
         QFETCH(Stored, stored);
         QFETCH(QString, message);
-        Game g(stored);
+        WindowlessGame g(stored);
         g.state->tmrClean->setEnabled(false);
         g.state->tmrCleanEX->setEnabled(true);
         const QString hours = g.state->lblTime->text();
@@ -170,7 +152,7 @@ private slots:
     {
         QFETCH(Stored, stored);
         QFETCH(QString, message);
-        Game g(stored);
+        WindowlessGame g(stored);
         GameState& state = *g.state;
         state.lblStatus->setText(QStringLiteral("Unhappy"));
         state.tmrUnhappy->setEnabled(true);
@@ -190,7 +172,7 @@ private slots:
     // Once the game has ended the home does nothing and says nothing.
     void nothingAfterTheGame()
     {
-        Game g({{Key::Solution, "2"}, {Key::HomeServ, "1"}, {Key::Cleanliness, "30"}, {Key::Happiness, "40"}});
+        WindowlessGame g({{Key::Solution, "2"}, {Key::HomeServ, "1"}, {Key::Cleanliness, "30"}, {Key::Happiness, "40"}});
         Home home(g.services());
         g.state->stop();
         QVERIFY(home.clean().isEmpty());

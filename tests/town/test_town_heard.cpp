@@ -1,21 +1,10 @@
 #include "GameFixture.h"
-
-#include <QAccessible>
+#include "Heard.h"
 
 // The bank's and the home's figures are heard each as one phrase that follows the value,
 // without the loose captions and units around them.
 class TownHeardTest : public QObject {
     Q_OBJECT
-
-    static void collect(QAccessibleInterface* node, QStringList& names)
-    {
-        if (!node)
-            return;
-        if (const QString name = node->text(QAccessible::Name); !name.isEmpty())
-            names << name;
-        for (int i = 0; i < node->childCount(); ++i)
-            collect(node->child(i), names);
-    }
 
 private slots:
     void figuresAsPhrases_data()
@@ -40,8 +29,7 @@ private slots:
                       {Key::Solution, "2"}, {Key::Cleanliness, "85"}});
         f.startGame();
         QWidget* w = f.open(window);
-        QStringList names;
-        collect(QAccessible::queryAccessibleInterface(w), names);
+        const QStringList names = heardNames(w);
         for (const QString& phrase : phrases)
             QVERIFY2(names.contains(phrase), qPrintable(phrase + " in " + names.join(" | ")));
         for (const QString& word : unheard)
