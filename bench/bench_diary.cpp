@@ -4,7 +4,7 @@
 // (chart and hall of fame) opened offscreen.
 #include "GameFixture.h"
 
-#include "diary/Diary.h"
+#include "rules/diary/Diary.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,17 +1,17 @@
 #include "GameApp.h"
 
-#include "chat/ChatWindows.h"
-#include "core/frmMain.h"
-#include "core/frmSplash.h"
-#include "core/GameState.h"
-#include "core/Services.h"
-#include "diary/Diary.h"
-#include "diary/DiaryKeeper.h"
-#include "diary/DiaryWindows.h"
-#include "play/PlayWindows.h"
-#include "progress/ProgressWindows.h"
-#include "town/TownWindows.h"
-#include "ui/UiWindows.h"
+#include "windows/chat/ChatWindows.h"
+#include "windows/main/frmMain.h"
+#include "windows/main/frmSplash.h"
+#include "rules/core/GameState.h"
+#include "rules/core/Services.h"
+#include "rules/diary/Diary.h"
+#include "rules/diary/DiaryKeeper.h"
+#include "windows/diary/DiaryWindows.h"
+#include "windows/play/PlayWindows.h"
+#include "windows/progress/ProgressWindows.h"
+#include "windows/town/TownWindows.h"
+#include "windows/ui/UiWindows.h"
 
 #include <QApplication>
 #include <QFont>
@@ -45,9 +45,9 @@ GameApp::GameApp(Services& services, SocketMaker makeSocket)
     // one has finished (a game over closes the main window before the game-over window opens).
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         app->setQuitOnLastWindowClosed(false);
-    s.windows().onClosed = [this] {
+    windows_.onClosed = [this] {
         QTimer::singleShot(0, this, [this] {
-            if (s.windows().openNames().isEmpty() && !s.ending().hasEnded())
+            if (windows_.openNames().isEmpty() && !s.ending().hasEnded())
                 runEnded();
         });
     };
@@ -57,7 +57,7 @@ GameApp::~GameApp() = default;
 
 void GameApp::defineWindows()
 {
-    WindowRegistry& w = s.windows();
+    WindowRegistry& w = windows_;
     w.define(Window::frmSplash, [this] { return new frmSplash(s); });
     w.define(Window::frmMain, [this] {
         auto* main = new frmMain(s);
@@ -70,10 +70,10 @@ void GameApp::defineWindows()
         if (!names.isEmpty())
             QTimer::singleShot(0, main, [this, names] {
                 for (const QString& name : names) {
-                    if (!s.windows().isDefined(name.trimmed()))
+                    if (!windows_.isDefined(name.trimmed()))
                         qWarning("PIMBLETON_OPEN: no window %s", qPrintable(name.trimmed()));
                     else if (s.game())
-                        s.windows().open(name.trimmed());
+                        windows_.open(name.trimmed());
                 }
             });
         return main;
@@ -88,7 +88,7 @@ void GameApp::defineWindows()
 
 void GameApp::showWhatHappens(GameState& game)
 {
-    WindowRegistry& w = s.windows();
+    WindowRegistry& w = windows_;
     connect(&game, &GameState::yearReached, this, [&w] { w.open(Window::frmYear); });
     connect(&game, &GameState::robbed, this, [&w] { w.open(Window::frmRob); });
     connect(&game, &GameState::completed, this, [&w] { w.open(Window::frmFinish); });
@@ -131,7 +131,7 @@ void GameApp::tellSaveFailed(const QString& path)
 
 void GameApp::start()
 {
-    s.windows().open(Window::frmSplash);
+    windows_.open(Window::frmSplash);
 }
 
 void GameApp::runEnded()

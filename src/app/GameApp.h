@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/base/WindowRegistry.h"
+
 #include <QObject>
 
 #include <functional>
@@ -24,6 +26,8 @@ public:
     void start();
     // The end-of-run handler: no window of the game is left.
     void runEnded();
+    // Every window of the game.
+    WindowRegistry& windows() { return windows_; }
 
 private:
     void defineWindows();
@@ -35,6 +39,7 @@ private:
     void tellSaveFailed(const QString& path);
 
     Services& s;
+    WindowRegistry windows_;
     SocketMaker makeSocket_;
     std::unique_ptr<Diary> diary_;
 };

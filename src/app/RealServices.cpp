@@ -1,6 +1,7 @@
 #include "RealServices.h"
 
-#include "core/Services.h"
+#include "rules/core/Services.h"
+#include "windows/base/QtDialogs.h"
 
 std::unique_ptr<Services> makeRealServices()
 {

@@ -3,9 +3,9 @@
 #include "Translations.h"
 #include "Version.h"
 
-#include "chat/DatagramSocket.h"
-#include "core/Controls.h"
-#include "core/Services.h"
+#include "rules/chat/DatagramSocket.h"
+#include "windows/base/Controls.h"
+#include "rules/core/Services.h"
 
 #include <QApplication>
 #include <QIcon>

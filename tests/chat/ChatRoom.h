@@ -3,7 +3,7 @@
 #include "FakeNetwork.h"
 #include "GameFixture.h"
 
-#include "chat/frmTalk.h"
+#include "windows/chat/frmTalk.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +27,7 @@ struct ChatRoom {
 
     ChatRoom()
     {
-        f.services().windows().define(Window::frmTalk, [this] {
+        f.windows().define(Window::frmTalk, [this] {
             if (annOwnSocket)
                 return new frmTalk(f.services(), annOwnSocket());
             auto socket = net.socket(annAt);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "chat/DatagramSocket.h"
+#include "rules/chat/DatagramSocket.h"
 
-#include "core/GameTimer.h"
-#include "core/Scheduler.h"
+#include "rules/core/GameTimer.h"
+#include "rules/core/Scheduler.h"
 
 #include <QHash>
 #include <QList>

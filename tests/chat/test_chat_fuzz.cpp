@@ -2,7 +2,7 @@
 // the session stays open, the transcript stays bounded, and memory stays flat.
 #include "ChatRoom.h"
 
-#include "chat/ChatDatagram.h"
+#include "rules/chat/ChatDatagram.h"
 
 #include <QTest>
 

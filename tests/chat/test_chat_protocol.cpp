@@ -3,9 +3,9 @@
 #include "FakeNetwork.h"
 #include "TestDoubles.h"
 
-#include "chat/ChatDatagram.h"
-#include "chat/ChatSession.h"
-#include "chat/Windows1252.h"
+#include "rules/chat/ChatDatagram.h"
+#include "rules/chat/ChatSession.h"
+#include "rules/chat/Windows1252.h"
 
 #include <QTest>
 

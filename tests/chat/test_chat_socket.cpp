@@ -1,7 +1,7 @@
 // The chat's real socket over the loopback network: what goes out arrives whole, a port in
 // use is a failed bind, the closed ports met while two sides look for each other are no
 // error, and a computer's name is looked up without waiting.
-#include "chat/UdpSocket.h"
+#include "rules/chat/UdpSocket.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>

@@ -2,9 +2,9 @@
 // windows talking over a network in one process.
 #include "ChatRoom.h"
 
-#include "chat/ChatDatagram.h"
-#include "chat/UdpSocket.h"
-#include "core/GameTimer.h"
+#include "rules/chat/ChatDatagram.h"
+#include "rules/chat/UdpSocket.h"
+#include "rules/core/GameTimer.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // save.
 #include "GameFixture.h"
 
-#include "core/NumberText.h"
+#include "rules/core/NumberText.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +85,7 @@ class DamagedStoreTest : public QObject {
     static void checkWindows(GameFixture& f, const QString& when)
     {
         static const QRegularExpression figure(QStringLiteral("^[-+.0-9eE]*[0-9][-+.0-9eE]*$"));
-        for (const QString& name : f.services().windows().openNames()) {
+        for (const QString& name : f.windows().openNames()) {
             QWidget* window = f.window(name);
             if (!window || !window->isVisible())
                 continue;
@@ -234,7 +234,7 @@ private slots:
 
         f.startGame();
         f.settle();
-        QVERIFY2(f.isOpen(opens), qPrintable(f.services().windows().openNames().join(QLatin1Char(' '))));
+        QVERIFY2(f.isOpen(opens), qPrintable(f.windows().openNames().join(QLatin1Char(' '))));
         if (opens == Window::frmMain) {
             // Every window that shows stored figures.
             for (const QLatin1String name : {Window::frmStatistics, Window::frmInfo, Window::frmWork, Window::frmBank,

@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 #include "Heard.h"
 
-#include "core/frmMain.h"
+#include "windows/main/frmMain.h"
 
 #include <QAccessible>
 

@@ -1,4 +1,4 @@
-#include "core/SingleInstance.h"
+#include "rules/core/SingleInstance.h"
 
 #include <QFile>
 #include <QProcess>

@@ -142,7 +142,7 @@ private slots:
         if (style > 0)
             QCOMPARE(f.dialogs().messages.last().style, style);
         f.settle();
-        QCOMPARE(f.services().windows().openNames(), QStringList{Window::frmEnd});
+        QCOMPARE(f.windows().openNames(), QStringList{Window::frmEnd});
         QVERIFY(!bank);
         QVERIFY(!f.services().game());
         QCOMPARE(f.ending().count, 0);
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(f.stat(Key::WrkTme), QStringLiteral("<none>"));
         QCOMPARE(f.stat(Key::Job), QStringLiteral("<none>"));
         QCOMPARE(f.text(Window::frmMain, QStringLiteral("Label6")), QStringLiteral("UNEMPLOYED"));
-        QCOMPARE(f.services().windows().openNames(), QStringList{Window::frmMain});
+        QCOMPARE(f.windows().openNames(), QStringList{Window::frmMain});
     }
 
     // Funds are kept whole: a fraction is cut off; anything negative ends the game.

@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 
-#include "core/GameState.h"
-#include "core/frmMain.h"
+#include "rules/core/GameState.h"
+#include "windows/main/frmMain.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -46,7 +46,7 @@ class MonkeyTest : public QObject {
         QList<QWidget*> openWindows() const
         {
             QList<QWidget*> out;
-            for (const QString& name : f.services().windows().openNames())
+            for (const QString& name : f.windows().openNames())
                 if (QWidget* w = f.window(name))
                     out << w;
             return out;

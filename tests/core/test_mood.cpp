@@ -1,8 +1,8 @@
 #include "GameFixture.h"
 
-#include "core/Controls.h"
-#include "core/frmMain.h"
-#include "core/Mood.h"
+#include "windows/base/Controls.h"
+#include "windows/main/frmMain.h"
+#include "rules/core/Mood.h"
 
 Q_DECLARE_METATYPE(MoodSigns)
 Q_DECLARE_METATYPE(Mood::Kind)

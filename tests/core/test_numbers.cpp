@@ -1,4 +1,4 @@
-#include "core/NumberText.h"
+#include "rules/core/NumberText.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 
-#include "core/frmMain.h"
-#include "core/PauseWindow.h"
+#include "windows/main/frmMain.h"
+#include "windows/main/PauseWindow.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "core/frmMain.h"
+#include "windows/main/frmMain.h"
 
 #include <QAction>
 #include <QFile>
@@ -186,7 +186,7 @@ private slots:
         const QString left = QString::number(main->frameGeometry().x() * 15);
         main->close();
         f.settle();
-        QVERIFY(f.services().windows().openNames().isEmpty());
+        QVERIFY(f.windows().openNames().isEmpty());
         QCOMPARE(f.startup(Key::Left), left);
         QCOMPARE(f.dialogs().texts(), QStringList{QStringLiteral("Thankyou for using Pimbleton!")});
         QCOMPARE(f.ending().count, 1);

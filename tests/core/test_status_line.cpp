@@ -1,8 +1,8 @@
 #include "GameFixture.h"
 
-#include "core/frmMain.h"
-#include "core/Mood.h"
-#include "core/StatusLine.h"
+#include "windows/main/frmMain.h"
+#include "rules/core/Mood.h"
+#include "rules/core/StatusLine.h"
 
 #include <QSignalSpy>
 #include <QSystemTrayIcon>

@@ -1,5 +1,5 @@
-#include "core/Store.h"
-#include "core/StoreKeys.h"
+#include "rules/core/Store.h"
+#include "rules/core/StoreKeys.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/Ending.h"
+#include "rules/core/Ending.h"
 
 namespace {
 // What the file holds, as text.

@@ -1,5 +1,5 @@
-#include "core/GameTimer.h"
-#include "core/Scheduler.h"
+#include "rules/core/GameTimer.h"
+#include "rules/core/Scheduler.h"
 
 #include <QTest>
 

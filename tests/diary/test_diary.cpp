@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 
-#include "core/frmMain.h"
-#include "diary/Diary.h"
+#include "windows/main/frmMain.h"
+#include "rules/diary/Diary.h"
 
 #include <QChartView>
 #include <QDir>

@@ -6,7 +6,7 @@
 
 #include "app/GameApp.h"
 #include "app/Translations.h"
-#include "core/WindowNames.h"
+#include "rules/core/WindowNames.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "../chat/ChatRoom.h"
 
 #include "app/Translations.h"
-#include "core/StatusField.h"
+#include "rules/core/StatusField.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "core/Twips.h"
+#include "windows/base/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "play/EggFlight.h"
+#include "rules/play/EggFlight.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "core/frmMain.h"
+#include "windows/main/frmMain.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -81,7 +81,7 @@ QString GameFixture::startup(const QString& key)
 
 frmMain* GameFixture::startGame()
 {
-    return qobject_cast<frmMain*>(services_->windows().open(Window::frmMain));
+    return qobject_cast<frmMain*>(app_->windows().open(Window::frmMain));
 }
 
 GameState& GameFixture::game()
@@ -94,12 +94,12 @@ GameState& GameFixture::game()
 
 QWidget* GameFixture::window(const QString& name) const
 {
-    return services_->windows().find(name);
+    return app_->windows().find(name);
 }
 
 QWidget* GameFixture::open(const QString& name)
 {
-    return services_->windows().open(name);
+    return app_->windows().open(name);
 }
 
 void GameFixture::click(const QString& windowName, const QString& name)

@@ -3,12 +3,12 @@
 #include "TestDoubles.h"
 
 #include "app/GameApp.h"
-#include "core/GameState.h"
-#include "core/Scheduler.h"
-#include "core/Services.h"
-#include "core/Store.h"
-#include "core/StoreKeys.h"
-#include "core/WindowNames.h"
+#include "rules/core/GameState.h"
+#include "rules/core/Scheduler.h"
+#include "rules/core/Services.h"
+#include "rules/core/Store.h"
+#include "rules/core/StoreKeys.h"
+#include "rules/core/WindowNames.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +35,7 @@ public:
     ScriptedDialogs& dialogs() { return *dialogs_; }
     FixedRandom& random() { return *random_; }
     RecordingEnding& ending() { return *ending_; }
+    WindowRegistry& windows() { return app_->windows(); }
     QString folder() const { return dir_.path(); }
 
     // A "Statistics" value before or during the game; "<none>" when absent.

@@ -1,7 +1,7 @@
 #include "TestDoubles.h"
 
-#include "core/Scheduler.h"
-#include "core/Store.h"
+#include "rules/core/Scheduler.h"
+#include "rules/core/Store.h"
 
 void ScriptedDialogs::message(const QString& text, Style style, const QString& title)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/Dialogs.h"
-#include "core/Ending.h"
-#include "core/Random.h"
+#include "rules/core/Dialogs.h"
+#include "rules/core/Ending.h"
+#include "rules/core/Random.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "town/Bank.h"
+#include "rules/town/Bank.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "town/Home.h"
+#include "rules/town/Home.h"
 
 #include <QTest>
 

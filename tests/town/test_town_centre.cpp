@@ -117,7 +117,7 @@ class TownCentreTest : public QObject {
         QCOMPARE(f.dialogs().messages.first().style, 64);
         QCOMPARE(f.dialogs().messages.first().title, QStringLiteral("Pimbleton"));
         QCOMPARE(statistics(f), before);
-        QCOMPARE(f.services().windows().openNames(), (QStringList{Window::frmMain, Window::frmWork}));
+        QCOMPARE(f.windows().openNames(), (QStringList{Window::frmMain, Window::frmWork}));
     }
 
     // The trees and the pictures of the cleaner, the home and the factory cost an hour, and

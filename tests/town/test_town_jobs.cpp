@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "town/Employment.h"
+#include "rules/town/Employment.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "town/CircusLight.h"
+#include "windows/town/CircusLight.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "core/frmMain.h"
+#include "windows/main/frmMain.h"
 
 #include <QLineEdit>
 #include <QWindow>

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "Ending.h"
+#include "Random.h"
+#include "Scheduler.h"
+#include "SingleInstance.h"
+#include "Store.h"
+#include "StoreKeys.h"
+#include "WindowNames.h"
+
+#include <QPoint>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class GameState;
+
+// The runtime services the rules and windows reach the world through: the store, the timers,
+// the dialogs, the random draws, the ending and the instance lock. The game makes the real
+// ones; tests hand in doubles.
+class Services {
+public:
+    struct Parts {
+        std::unique_ptr<Store> store;
+        std::unique_ptr<Scheduler> scheduler;
+        std::unique_ptr<Dialogs> dialogs;
+        std::unique_ptr<Random> random;
+        std::unique_ptr<Ending> ending;
+        std::unique_ptr<SingleInstance> instance;
+    };
+    explicit Services(Parts parts);
+    ~Services();
+
+    Store& store() { return *parts_.store; }
+    Scheduler& scheduler() { return *parts_.scheduler; }
+    Dialogs& dialogs() { return *parts_.dialogs; }
+    Random& random() { return *parts_.random; }
+    Ending& ending() { return *parts_.ending; }
+    SingleInstance& instance() { return *parts_.instance; }
+
+    // The running game (the main window's state), or null between games.
+    GameState* game() const;
+    void setGame(GameState* game);
+
+    // Where the main window last stood (twips), for the end of the run.
+    std::optional<QPoint> mainPosition;
+
+    // Shorthands used everywhere.
+    QString get(const QString& key, const QString& def) { return store().GetSetting(Section::Statistics, key, def); }
+    double number(const QString& key, const QString& def);
+    void put(const QString& key, const QString& text) { store().SaveSetting(Section::Statistics, key, text); }
+    void put(const QString& key, double value);
+    // Reads a "Statistics" number (default "0"), adds to it and stores it.
+    void add(const QString& key, double amount, const QString& def = QStringLiteral("0"));
+    void message(const QString& text, Dialogs::Style style = Dialogs::Information) { dialogs().message(text, style); }
+
+private:
+    Parts parts_;
+    QPointer<GameState> game_;
+};

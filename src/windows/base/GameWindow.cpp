@@ -1,0 +1,74 @@
+#include "GameWindow.h"
+
+#include "Twips.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+
+GameWindow::GameWindow(Services& services, const QString& caption, int clientWidthTwips, int clientHeightTwips,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window), s(services)
+{
+    setCaption(caption);
+    setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
+}
+
+void GameWindow::returnTo(const QString& windowName)
+{
+    // Once a game has ended, only the splash begins a new one: going back to a main window
+    // that is gone just closes this window.
+    if (windowName == Window::frmMain && !s.game() && !windows().find(windowName)) {
+        close();
+        return;
+    }
+    // The other window comes first, so that the run never looks as if its last window closed.
+    windows().open(windowName);
+    close();
+}
+
+void GameWindow::goBack()
+{
+    returnTo(returnTarget_.isEmpty() ? QString(Window::frmMain) : returnTarget_);
+}
+
+void GameWindow::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    // Qt shows a doubled marker as one literal marker.
+    QString escaped = caption;
+    escaped.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(escaped);
+}
+
+void GameWindow::placeOnScreen()
+{
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+GameState* GameWindow::game() const
+{
+    return s.game();
+}
+
+void GameWindow::closeEvent(QCloseEvent* e)
+{
+    onClose();
+    closed_ = true;
+    e->accept();
+    if (windows().onClosed)
+        windows().onClosed();
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (defaultButton_ && defaultButton_->isEnabled() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        defaultButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

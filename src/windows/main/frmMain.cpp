@@ -1,0 +1,434 @@
+#include "frmMain.h"
+
+#include "windows/base/Controls.h"
+#include "rules/core/GameState.h"
+#include "rules/core/Mood.h"
+#include "rules/core/NumberText.h"
+#include "PauseWindow.h"
+#include "windows/base/ScreenReader.h"
+#include "rules/core/StatusLine.h"
+#include "windows/base/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int ClientWidth = 5160;
+constexpr int ClientHeight = 5820;
+} // namespace
+
+frmMain::frmMain(Services& services)
+    : GameWindow(services, QStringLiteral(" Pimbleton"), ClientWidth, ClientHeight),
+      game_(new GameState(services, this)), mood_(new MoodWatch(*game_, services, this)),
+      statusLine_(new StatusLine(*game_, *mood_, this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("clientArea"));
+    area->setFixedSize(px(ClientWidth), px(ClientHeight));
+    layout->addWidget(area);
+
+    buildMenus();
+    buildPlayStrip(area);
+    buildButtons(area);
+    buildPanel(area);
+
+    auto* credit = new ClickLabel(tr("Pimbleton - made with care by the Pimbleton developers"), area);
+    credit->setObjectName(QStringLiteral("Label15"));
+    credit->setAlignment(Qt::AlignCenter);
+    credit->setGeometry(twipsRect(0, 5460, ClientWidth, 300));
+    fitText(credit); // one line across the foot of the window, whatever the type is
+    credit->setToolTip(tr("Double-click to meet the makers"));
+    connect(credit, &ClickLabel::doubleClicked, this, [this] { windows().open(Window::frmMaker); });
+
+    setFixedSize(px(ClientWidth), px(ClientHeight) + layout->menuBar()->sizeHint().height());
+    connect(game_, &GameState::attentionNeeded, this, &frmMain::askForAttention);
+}
+
+void frmMain::askForAttention(const QString& reason)
+{
+    // Only when the player is looking elsewhere; the game's timings stay as they are.
+    if (isActiveWindow())
+        return;
+    QApplication::alert(this);
+    if (showTray())
+        tray_->showMessage(QStringLiteral("Pimbleton"), reason);
+    emit attentionAsked(reason);
+}
+
+bool frmMain::showTray()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return false;
+    if (!tray_) {
+        tray_ =
+            new QSystemTrayIcon(windowIcon().isNull() ? QIcon(picturePath(QStringLiteral("pet"))) : windowIcon(), this);
+        connect(tray_, &QSystemTrayIcon::activated, this, [this] { windows().open(Window::frmMain); });
+        // The tray's tooltip reads like the panel, and changes only when its words do.
+        tray_->setToolTip(statusLine_->text());
+        connect(statusLine_, &StatusLine::changed, tray_, &QSystemTrayIcon::setToolTip);
+    }
+    tray_->show();
+    return true;
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildMenus()
+{
+    auto* bar = new QMenuBar(this);
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+    auto entry = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    auto open = [this](const char* window) { return [this, window] { windows().open(QLatin1String(window)); }; };
+
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    entry(file, "mnuReset", tr("&New/Reset Game"), open("frmReset"));
+    entry(file, "mnuInfo", tr("&Game Information"), open("frmInfo"));
+    entry(file, "mnuPause", tr("&Pause"), [this] { pauseGame(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addSeparator();
+    entry(file, "mnuOptions", tr("&Options / Settings"), open("frmOptions"));
+    file->addSeparator();
+    entry(file, "mnuExit", tr("E&xit Pimbleton"), [this] { exitGame(); });
+
+    QMenu* actions = bar->addMenu(tr("&Actions"));
+    actions->setObjectName(QStringLiteral("mnuActions"));
+    entry(actions, "mnuTalk", tr("&Talk to other Pimble"), [this] { game_->talk(); });
+    entry(actions, "mnuMap", tr("T&own Map"), open("frmWork"));
+    entry(actions, "mnuHome", tr("Go &Home"), open("frmHome"));
+    entry(actions, "mnuPlay", tr("&Play with Pimble"), open("frmPlay"));
+    actions->addSeparator();
+    entry(actions, "mnuStatistics", tr("Pimble &Statistics"), open("frmStatistics"));
+    entry(actions, "mnuDiary", tr("Pimble's &Diary..."), open("frmDiary"));
+
+    QMenu* level = bar->addMenu(tr("&Difficulty Level"));
+    level->setObjectName(QStringLiteral("mnuDifficulty"));
+    mnuEasy = entry(level, "mnuEasy", tr("&Easy (Normal Mode)"), [this] { game_->chooseDifficulty(false); });
+    mnuHard = entry(level, "mnuHard", tr("&Hard (Advanced Mode)"), [this] { game_->chooseDifficulty(true); });
+    mnuEasy->setCheckable(true);
+    mnuHard->setCheckable(true);
+    auto showMode = [this] {
+        mnuEasy->setChecked(game_->easyChecked());
+        mnuHard->setChecked(game_->hardChecked());
+    };
+    showMode();
+    connect(game_, &GameState::modeChanged, this, showMode);
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelpMenu"));
+    entry(help, "mnuHelp", tr("&Help with Pimble"), open("frmHelp"));
+    entry(help, "mnuWeb", tr("Pimbleton on the &Web"), [this] { game_->visitWebsite(); });
+    help->addSeparator();
+    entry(help, "mnuAbout", tr("&About Pimbleton"), open("frmAbout"));
+}
+
+void frmMain::buildPlayStrip(QWidget* area)
+{
+    // The background: a sunny sky over the pet's house.
+    auto* sky = new QFrame(area);
+    sky->setObjectName(QStringLiteral("background"));
+    sky->setGeometry(twipsRect(0, 0, ClientWidth, 1980));
+    sky->setStyleSheet(QStringLiteral("QFrame#background { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                      " stop:0 #8ec9f5, stop:1 #d8effc); }"));
+    auto* sun = new Picture(QStringLiteral("sun"), sky);
+    sun->setAccessibleName(tr("The sun"));
+    passBy(sun);
+    sun->setGeometry(twipsRect(240, 180, 600, 600));
+    auto* cloud = new Picture(QStringLiteral("cloud"), sky);
+    cloud->setAccessibleName(tr("A cloud"));
+    passBy(cloud);
+    cloud->setGeometry(twipsRect(1320, 300, 900, 720));
+    auto* cloud2 = new Picture(QStringLiteral("cloud"), sky);
+    cloud2->setAccessibleName(tr("A cloud"));
+    passBy(cloud2);
+    cloud2->setGeometry(twipsRect(2700, 120, 660, 540));
+    auto* house = new Picture(QStringLiteral("house"), sky);
+    house->setAccessibleName(tr("Pimble's house"));
+    passBy(house);
+    house->setGeometry(twipsRect(3720, 660, 1260, 1260));
+
+    // The play strip: ground, three decorations and the pet, who jumps about in it.
+    auto* strip = new QFrame(area);
+    strip->setObjectName(QStringLiteral("playStrip"));
+    strip->setGeometry(twipsRect(0, 1980, ClientWidth, 720));
+    strip->setStyleSheet(QStringLiteral("QFrame#playStrip { background: #bfe7a0; }"));
+    auto* ground = new QFrame(strip);
+    ground->setFrameShape(QFrame::HLine);
+    ground->setFrameShadow(QFrame::Plain);
+    QPalette earth = ground->palette();
+    earth.setColor(QPalette::WindowText, QColor(0x5b, 0x8c, 0x3a));
+    ground->setPalette(earth);
+    ground->setGeometry(twipsRect(0, 600, ClientWidth, 30));
+    // The decorations stand on the ground line, about two thirds of the pet's height.
+    const struct {
+        const char* name;
+        const char* accessible;
+        int left;
+    } decorations[] = {{"flower", QT_TR_NOOP("A flower"), 1140},
+                       {"mushroom", QT_TR_NOOP("A mushroom"), 2700},
+                       {"herb", QT_TR_NOOP("A herb"), 4320}};
+    for (const auto& d : decorations) {
+        auto* p = new Picture(QLatin1String(d.name), strip);
+        p->setAccessibleName(tr(d.accessible));
+        p->setGeometry(twipsRect(d.left, 285, 330, 330));
+        p->lower();
+        passBy(p);
+    }
+    Image1 = new Picture(QStringLiteral("pet"), strip);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(tr("Pimble"));
+    Image1->setGeometry(twipsRect(120, 120, 465, 480));
+    // How he feels walks with him: a picture at his shoulder, and a red mark while a need's
+    // grace period runs.
+    imgMood = new Picture(QString(), strip);
+    imgMood->setObjectName(QStringLiteral("imgMood"));
+    imgUrgent = new Picture(QStringLiteral("mood-urgent"), strip);
+    imgUrgent->setObjectName(QStringLiteral("imgUrgent"));
+    // The pet's own name says the mood.
+    passBy(imgMood);
+    passBy(imgUrgent);
+    placeMood();
+    showMood();
+    connect(game_, &GameState::petMoved, this, [this](int left) {
+        Image1->move(px(left), Image1->y());
+        placeMood();
+    });
+    connect(mood_, &MoodWatch::changed, this, &frmMain::showMood);
+}
+
+void frmMain::placeMood()
+{
+    const int left = game_->petLeft();
+    imgMood->setGeometry(twipsRect(left + 330, 0, 270, 270));
+    imgUrgent->setGeometry(twipsRect(left + 555, 15, 150, 240));
+}
+
+void frmMain::showMood()
+{
+    const Mood mood = mood_->mood();
+    imgMood->setPicture(mood.picture());
+    imgUrgent->setVisible(mood.urgent);
+    Image1->setToolTip(mood.words());
+    Image1->setAccessibleName(mood.words());
+}
+
+void frmMain::buildButtons(QWidget* area)
+{
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* picture;
+        const char* tip;
+    } buttons[] = {
+        {"cmdSleep", QT_TR_NOOP("Sleep"), "sleep", QT_TR_NOOP("Put Pimble to bed once his day is over")},
+        {"cmdEat", QT_TR_NOOP("Eat"), "eat", QT_TR_NOOP("Give Pimble a meal when he is hungry")},
+        {"cmdTalk", QT_TR_NOOP("Talk"), "talk", QT_TR_NOOP("Talk to another Pimble over the network")},
+        {"cmdMap", QT_TR_NOOP("Map"), "map", QT_TR_NOOP("Go to the Town Centre")},
+        {"cmdPlay", QT_TR_NOOP("Play"), "play", QT_TR_NOOP("Play with Pimble")},
+    };
+    const int gap = (ClientWidth - 5 * 765) / 6;
+    int left = gap;
+    for (const auto& b : buttons) {
+        auto* button = new QToolButton(area);
+        button->setObjectName(QLatin1String(b.name));
+        button->setText(tr(b.caption));
+        button->setIcon(QIcon(picturePath(QLatin1String(b.picture))));
+        button->setIconSize(QSize(px(450), px(450)));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setToolTip(tr(b.tip));
+        button->setAccessibleName(tr(b.caption));
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setGeometry(twipsRect(left, 2790, 765, 855));
+        left += 765 + gap;
+        const QString name = QLatin1String(b.name);
+        connect(button, &QToolButton::clicked, this, [this, name] {
+            if (name == QLatin1String("cmdSleep"))
+                game_->sleep();
+            else if (name == QLatin1String("cmdEat"))
+                game_->eat();
+            else if (name == QLatin1String("cmdTalk"))
+                game_->talk();
+            else if (name == QLatin1String("cmdMap"))
+                windows().open(Window::frmWork);
+            else
+                windows().open(Window::frmPlay);
+        });
+    }
+}
+
+QLabel* frmMain::showField(QWidget* parent, const char* name)
+{
+    StatusField* field = game_->findChild<StatusField*>(QLatin1String(name));
+    auto* label = new QLabel(shownValue(field->text()), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    // The field holds English; the label shows it in the player's language.
+    connect(field, &StatusField::changed, label, [label](const QString& held) { label->setText(shownValue(held)); });
+    return label;
+}
+
+void frmMain::buildPanel(QWidget* area)
+{
+    auto* panel = new QFrame(area);
+    panel->setObjectName(QStringLiteral("statusPanel"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setGeometry(twipsRect(120, 3750, ClientWidth - 240, 1620));
+    // The panel's type is a size smaller, so that nine figures fit in three rows.
+    QFont small = panel->font();
+    small.setPointSizeF(8);
+    panel->setFont(small);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(px(120), px(90), px(120), px(90));
+    grid->setHorizontalSpacing(px(45));
+    auto text = [panel](const QString& t) {
+        auto* l = new QLabel(t, panel);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    // Each item: caption, field, unit, heard as one phrase; three rows of three.
+    auto item = [&](int row, int col, const QString& caption, const char* name, const QString& unit,
+                    const QString& phrase) {
+        auto* box = new QHBoxLayout;
+        box->setSpacing(px(45));
+        QLabel* captionLabel = text(caption);
+        QLabel* value = showField(panel, name);
+        box->addWidget(captionLabel);
+        box->addWidget(value);
+        QLabel* unitLabel = unit.isEmpty() ? nullptr : text(unit);
+        if (unitLabel)
+            box->addWidget(unitLabel);
+        box->addStretch();
+        grid->addLayout(box, row, col);
+        hearAsPhrase(value, phrase, {captionLabel});
+        if (unitLabel)
+            passBy(unitLabel);
+    };
+    item(0, 0, tr("Time Left:"), "lblTime", tr("hours"), tr("Time left: %1 hours"));
+    item(0, 1, tr("Days:"), "lblDays", {}, tr("Days: %1"));
+    item(0, 2, tr("Food:"), "lblFood", tr("servings."), tr("Food: %1 servings"));
+    item(1, 0, tr("Funds: $"), "lblFunds", {}, tr("Funds: $%1"));
+    item(1, 1, tr("Status:"), "lblStatus", {}, tr("Status: %1"));
+    item(1, 2, tr("Happiness:"), "lblHappiness", QStringLiteral("%"), tr("Happiness: %1%"));
+    // The last row runs across the panel: the longest job titles need more than a column.
+    auto* last = new QHBoxLayout;
+    last->setSpacing(px(45));
+    QLabel* jobCaption = text(tr("Job:"));
+    QLabel* job = showField(panel, "Label6");
+    QLabel* noteCaption = text(tr("Note:"));
+    QLabel* note = text(tr("No current messages."));
+    last->addWidget(jobCaption);
+    last->addWidget(job);
+    last->addSpacing(px(180));
+    last->addWidget(noteCaption);
+    last->addWidget(note);
+    last->addStretch();
+    hearAsPhrase(job, tr("Job: %1"), {jobCaption});
+    hearAsPhrase(note, tr("Note: %1"), {noteCaption});
+    grid->addLayout(last, 2, 0, 1, 3);
+    // With a wide type the note steps smaller beside a long job title.
+    const int room = px(ClientWidth - 240 - 240) - 2 * panel->frameWidth() - 3 * px(45) - px(180);
+    auto fitNote = [=] {
+        const auto width = [](QLabel* l) { return l->fontMetrics().horizontalAdvance(l->text()); };
+        note->setFont(small);
+        fitText(note, room - width(jobCaption) - width(job) - width(noteCaption));
+    };
+    fitNote();
+    connect(game_->findChild<StatusField*>(QStringLiteral("Label6")), &StatusField::changed, note, fitNote);
+}
+
+void frmMain::pauseGame()
+{
+    if (s.game() != game_)
+        return;
+    (new PauseWindow(s.scheduler(), this))->show();
+}
+
+// Start-up and the ways out -----------------------------------------------------------------------
+
+void frmMain::load()
+{
+    if (!s.instance().acquire()) {
+        s.message(tr("You have another copy of Pimbleton running at the same time, "
+                     "this copy will automatically close."),
+                  Dialogs::Critical);
+        s.ending().endNow();
+        return;
+    }
+    game_->readMode();
+    setCaption(s.store().GetSetting(Section::Startup, Key::Title, QStringLiteral(" Pimbleton")));
+    const QPoint centre = centredTwips();
+    setPositionTwips(toNumber(s.store().GetSetting(Section::Startup, Key::Left, double(centre.x()))),
+                     toNumber(s.store().GetSetting(Section::Startup, Key::Top, double(centre.y()))));
+    s.setGame(game_);
+    game_->loadFields();
+    mood_->follow();
+    if (!game_->isOver())
+        showTray();
+}
+
+QPoint frmMain::positionTwips() const
+{
+    const QPoint at = frameGeometry().topLeft();
+    return QPoint(twipsOf(at.x()), twipsOf(at.y()));
+}
+
+void frmMain::setPositionTwips(double left, double top)
+{
+    // Positions are single-precision twips; a stored position is used even off the screen.
+    const auto clampPx = [](double twips) { return int(std::clamp(float(twips) / 15.0, -1.0e6, 1.0e6)); };
+    move(clampPx(left), clampPx(top));
+}
+
+QPoint frmMain::centredTwips() const
+{
+    const QScreen* screen = this->screen();
+    const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+    const QSize window = frameGeometry().size();
+    return QPoint(twipsOf(size.width() - window.width()) / 2, twipsOf(size.height() - window.height()) / 2);
+}
+
+void frmMain::storePosition(Services& s, QPoint twips)
+{
+    s.mainPosition = twips;
+    s.store().SaveSetting(Section::Startup, Key::Left, numberText(float(twips.x())));
+    s.store().SaveSetting(Section::Startup, Key::Top, numberText(float(twips.y())));
+}
+
+void frmMain::storePosition()
+{
+    storePosition(s, positionTwips());
+}
+
+void frmMain::exitGame()
+{
+    storePosition();
+    s.message(tr("Thankyou for using Pimbleton!"));
+    s.ending().endNow();
+}
+
+void frmMain::onClose()
+{
+    storePosition();
+    game_->stop();
+    // The main window lives for the whole run: the game's other windows go with it, and
+    // once none is left the run ends (GameApp::runEnded thanks the player).
+    windows().closeAllBut({Window::frmMain});
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "windows/base/GameWindow.h"
+
+class GameState;
+class MoodWatch;
+class Picture;
+class QAction;
+class QLabel;
+class QSystemTrayIcon;
+class QToolButton;
+class StatusLine;
+
+// The main window: the pet, the five actions, the status panel and the menus, over the
+// running game's state.
+class frmMain : public GameWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(Services& services);
+    ~frmMain() override;
+
+    GameState& state() { return *game_; }
+    // The start-up of a game.
+    void load() override;
+    // The start-up places the main window itself.
+    void placeOnScreen() override {}
+
+    // The main window's position in twips, as stored under "Left" and "Top".
+    QPoint positionTwips() const;
+    void setPositionTwips(double left, double top);
+    // Centred on the screen, in twips.
+    QPoint centredTwips() const;
+    // Stores "Left" and "Top" (single-precision twips) and remembers them for the end of the run.
+    static void storePosition(Services& s, QPoint twips);
+
+signals:
+    // The main window asked the desktop for the player's attention.
+    void attentionAsked(const QString& reason);
+
+protected:
+    void onClose() override;
+
+private:
+    void buildMenus();
+    void buildPlayStrip(QWidget* area);
+    void buildButtons(QWidget* area);
+    void buildPanel(QWidget* area);
+    QLabel* showField(QWidget* parent, const char* name);
+    void storePosition();
+    void exitGame();
+    void askForAttention(const QString& reason);
+    // Where the desktop has a tray: the game's icon there, with the status line as its
+    // tooltip. False where there is none.
+    bool showTray();
+    void showMood();
+    // Game time stands still until the player plays on.
+    void pauseGame();
+    void placeMood();
+
+    GameState* game_;
+    Picture* Image1 = nullptr;
+    MoodWatch* mood_;
+    StatusLine* statusLine_;
+    // The mood's picture beside the pet, and the mark of a need whose grace period runs.
+    Picture* imgMood = nullptr;
+    Picture* imgUrgent = nullptr;
+    QAction* mnuEasy = nullptr;
+    QAction* mnuHard = nullptr;
+    QSystemTrayIcon* tray_ = nullptr;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "rules/play/EggFlight.h"
+
+#include "windows/base/GameWindow.h"
+
+class GameTimer;
+class Picture;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Playtime with Pimble: the Magic 8 Ball above, Egg Ball below.
+class frmPlay : public GameWindow {
+    Q_OBJECT
+public:
+    explicit frmPlay(Services& services);
+
+    void load() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void buildMagicBall();
+    void buildEggBall();
+
+    // The Magic 8 Ball answers the question typed (Enter).
+    void askQuestion();
+
+    // The angle and speed live in their captions; a change past a limit is taken back to it.
+    void setAngleText(const QString& text);
+    void setSpeedText(const QString& text);
+    void flightStep();
+    void launch();
+    void reset();
+    // The egg drawn where the flight has it, centred by the window's outer width.
+    void showEgg();
+
+    EggFlight flight_;
+
+    // Magic 8 Ball
+    QLineEdit* txtQuest = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* lblLast = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    // Egg Ball
+    Picture* Image1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QLabel* lblDistance = nullptr;
+    QLabel* lblSpeed = nullptr;
+    GameTimer* Timer1 = nullptr;
+    GameTimer* Timer3 = nullptr;
+    GameTimer* Timer4 = nullptr;
+};

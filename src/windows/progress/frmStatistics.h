@@ -1,0 +1,23 @@
+#pragma once
+
+#include "windows/base/GameWindow.h"
+
+class GameTimer;
+class QLabel;
+
+// One page of twelve figures: the main window's status panel and the money matters kept by
+// the bank, each with a line of explanation. It changes nothing and follows the game on its
+// own while it is open.
+class frmStatistics : public GameWindow {
+    Q_OBJECT
+public:
+    explicit frmStatistics(Services& services);
+
+    void load() override;
+
+private:
+    void refresh();
+    QLabel* figure(const char* name) const;
+
+    GameTimer* Timer1;
+};

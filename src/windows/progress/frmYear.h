@@ -1,0 +1,11 @@
+#pragma once
+
+#include "windows/base/GameWindow.h"
+
+// The one-year gift from the neighbour.
+class frmYear : public GameWindow {
+    Q_OBJECT
+public:
+    explicit frmYear(Services& services);
+    void load() override;
+};

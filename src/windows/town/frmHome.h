@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rules/town/Home.h"
+
+#include "windows/base/GameWindow.h"
+
+class GameTimer;
+class QLabel;
+
+// Pimble's home window: the cleanliness, the cleaning solution in stock and the weekly rent,
+// and the home's three actions. The rules are the Home's; the window forwards the clicks,
+// shows the home's values and tells what the home says.
+class frmHome : public GameWindow {
+    Q_OBJECT
+public:
+    explicit frmHome(Services& services);
+
+    void load() override;
+
+private:
+    // A fresh look at the home, shown.
+    void refresh();
+    void showValues();
+    // The values as the action left them, then what it says.
+    void tell(const QString& said);
+
+    Home home_;
+    QLabel* Label11; // weekly rent
+    QLabel* Label8;  // bottles in stock
+    QLabel* Label3;  // cleanliness
+    GameTimer* Timer1;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "windows/base/GameWindow.h"
+
+#include <QPixmap>
+
+class ClickLabel;
+class QPushButton;
+
+// The Town Centre: the map of the town, from which the player visits its places. Opening a
+// place closes the map; the employers' windows bring it back, and its own "&Return.." goes
+// home to the main window.
+class frmWork : public GameWindow {
+    Q_OBJECT
+public:
+    explicit frmWork(Services& services);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void visit(const QString& windowName);
+    void spendHour();
+
+    QPixmap sky_;
+    QPushButton* Command1;
+    ClickLabel* Label17; // the lake
+};
