@@ -36,7 +36,7 @@ double playYears(int years)
         for (const QLatin1String w : {Window::frmRob, Window::frmYear, Window::frmFinish})
             if (QWidget* open = f.window(w))
                 open->close();
-        if (!f.services().game()) {
+        if (!f.gameRunning()) {
             std::fprintf(stderr, "the game ended on day %d\n", day);
             return -1;
         }

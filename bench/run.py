@@ -25,7 +25,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 os.environ["PIMBLETON_BUILD"] = BUILD
 import pimdriver  # noqa: E402
 
-GAME = os.path.join(BUILD, "pimbleton")
+# The game as the player runs it, with the first expose reported (tests/hooked/main.cpp): the
+# installed game reads no such hook.
+GAME = pimdriver.HOOKED
 MINIMAL = os.path.join(BUILD, "bench", "bench_minimal_qt")
 TICKS = os.sysconf("SC_CLK_TCK")
 LAUNCHES = 41

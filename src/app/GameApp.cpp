@@ -3,13 +3,14 @@
 #include "windows/chat/ChatWindows.h"
 #include "windows/main/frmMain.h"
 #include "windows/main/frmSplash.h"
-#include "rules/core/GameState.h"
+#include "rules/core/Game.h"
 #include "rules/core/Services.h"
 #include "rules/diary/Diary.h"
 #include "rules/diary/DiaryKeeper.h"
 #include "windows/diary/DiaryWindows.h"
 #include "windows/play/PlayWindows.h"
 #include "windows/progress/ProgressWindows.h"
+#include "windows/progress/frmWOW.h"
 #include "windows/town/TownWindows.h"
 #include "windows/ui/UiWindows.h"
 
@@ -59,31 +60,28 @@ void GameApp::defineWindows()
 {
     WindowRegistry& w = windows_;
     w.define(Window::frmSplash, [this] { return new frmSplash(s); });
-    w.define(Window::frmMain, [this] {
-        auto* main = new frmMain(s);
-        showWhatHappens(main->state());
-        keepDiary(main->state());
-        // For looking at the game's windows while building it (the screenshot test uses it):
-        // PIMBLETON_OPEN="frmBank,frmHome" opens those windows right after the main window's
-        // start-up. Unset or empty, it changes nothing.
-        const QStringList names = qEnvironmentVariable("PIMBLETON_OPEN").split(u',', Qt::SkipEmptyParts);
-        if (!names.isEmpty())
-            QTimer::singleShot(0, main, [this, names] {
-                for (const QString& name : names) {
-                    if (!windows_.isDefined(name.trimmed()))
-                        qWarning("PIMBLETON_OPEN: no window %s", qPrintable(name.trimmed()));
-                    else if (s.game())
-                        windows_.open(name.trimmed());
-                }
-            });
-        return main;
-    });
-    registerTownWindows(w, s);
+    // The main window opens for a game: a new one, or the one stored.
+    w.define(Window::frmMain, [this] { return new frmMain(s, beginGame()); });
     registerProgressWindows(w, s);
     registerChatWindows(w, s, makeSocket_);
     registerPlayWindows(w, s);
     registerUiWindows(w, s);
     registerDiaryWindows(w, s, *diary_);
+}
+
+Game& GameApp::beginGame()
+{
+    // A game that has ended goes first (its diary's keeper with it): nothing of it may act in
+    // the next one.
+    game_.reset();
+    game_ = std::make_unique<Game>(s);
+    GameState& state = game_->state;
+    registerTownWindows(windows_, s, state);
+    registerProgressGameWindows(windows_, s, state);
+    showWhatHappens(state);
+    keepDiary(state);
+    emit gameBegun(*game_);
+    return *game_;
 }
 
 void GameApp::showWhatHappens(GameState& game)
@@ -92,7 +90,10 @@ void GameApp::showWhatHappens(GameState& game)
     connect(&game, &GameState::yearReached, this, [&w] { w.open(Window::frmYear); });
     connect(&game, &GameState::robbed, this, [&w] { w.open(Window::frmRob); });
     connect(&game, &GameState::completed, this, [&w] { w.open(Window::frmFinish); });
-    connect(&game, &GameState::longServiceAwarded, this, [&w] { w.open(Window::frmWOW); });
+    connect(&game, &GameState::longServiceAwarded, this, [&w](const QString& fundsTold) {
+        if (auto* award = qobject_cast<frmWOW*>(w.open(Window::frmWOW)))
+            award->showFunds(fundsTold);
+    });
     connect(&game, &GameState::talkAsked, this, [&w] { w.open(Window::frmTalk); });
     connect(&game, &GameState::websiteVisited, this, [&w] { w.open(Window::frmWeb); });
     connect(&game, &GameState::ended, this, [&w] {

@@ -9,6 +9,7 @@
 
 class DatagramSocket;
 class Diary;
+class Game;
 class GameState;
 class Services;
 
@@ -29,8 +30,14 @@ public:
     // Every window of the game.
     WindowRegistry& windows() { return windows_; }
 
+signals:
+    // A game has been made, and its main window is about to open: its start-up follows.
+    void gameBegun(Game& game);
+
 private:
     void defineWindows();
+    // Makes the game the main window opens for, and the windows that show it.
+    Game& beginGame();
     // The windows that show what happens in a game.
     void showWhatHappens(GameState& game);
     // Pimble's diary hears what happens in the game.
@@ -42,6 +49,7 @@ private:
     WindowRegistry windows_;
     SocketMaker makeSocket_;
     std::unique_ptr<Diary> diary_;
+    std::unique_ptr<Game> game_;
 };
 
 // Makes the game's pictures available (they live in the library).

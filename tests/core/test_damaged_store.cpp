@@ -259,7 +259,7 @@ private slots:
         };
         QCOMPARE(saveMessages(), cannotSave ? 1 : 0);
         if (opens == Window::frmMain)
-            QVERIFY(f.services().game());
+            QVERIFY(f.gameRunning());
 
         for (int second = 5; second <= 600; second += 5) {
             f.advance(5000);

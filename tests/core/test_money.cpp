@@ -144,7 +144,7 @@ private slots:
         f.settle();
         QCOMPARE(f.windows().openNames(), QStringList{Window::frmEnd});
         QVERIFY(!bank);
-        QVERIFY(!f.services().game());
+        QVERIFY(!f.gameRunning());
         QCOMPARE(f.ending().count, 0);
 
         // A restart is a new game that nothing of the old one reaches.

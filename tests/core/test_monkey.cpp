@@ -59,9 +59,7 @@ class MonkeyTest : public QObject {
                 return;
             endings = f.ending().count;
             ++restarts;
-            for (QWidget* w : openWindows())
-                delete w;
-            f.settle();
+            f.newRun();
             f.open(Window::frmSplash);
         }
 
@@ -124,7 +122,7 @@ class MonkeyTest : public QObject {
         // While a game runs, every value the main window keeps equals its stored key.
         QString disagreement()
         {
-            GameState* g = f.services().game();
+            GameState* g = f.gameRunning() ? &f.game() : nullptr;
             if (!g)
                 return {};
             const struct { StatusField* field; QLatin1String key; const char* def; } kept[] = {

@@ -44,8 +44,7 @@ private slots:
         GameFixture f;
         f.seed(Stored{{Key::Funds, "240"}, {Key::Happiness, "60"}, {Key::FOOD, "3"}});
         frmMain* main = f.startGame();
-        auto* line = main->findChild<StatusLine*>();
-        QVERIFY(line);
+        StatusLine* line = &f.current().line;
         QCOMPARE(line->text(), QStringLiteral("Pimble is content - 24 hours left - $240 funds"));
         QSignalSpy changed(line, &StatusLine::changed);
         f.advance(4499);

@@ -17,6 +17,10 @@ import time
 
 BUILD = os.environ.get("PIMBLETON_BUILD", os.path.join(os.path.dirname(__file__), "..", "..", "build"))
 EXECUTABLE = os.path.abspath(os.path.join(BUILD, "pimbleton"))
+# The same game with the tests' ways to look on (PIMBLETON_OPEN, PIMBLETON_CHAT_LOG,
+# PIMBLETON_SHOWN_CLOCK: see tests/hooked/main.cpp); the game a player installs reads none.
+HOOKED = os.path.abspath(os.path.join(BUILD, "tests", "pimbleton-hooked"))
+HOOKS = ("PIMBLETON_OPEN", "PIMBLETON_CHAT_LOG", "PIMBLETON_SHOWN_CLOCK")
 STORE_KEYS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "core",
                                            "StoreKeys.h"))
 
@@ -126,10 +130,14 @@ class Game:
     def start(self, env=None):
         """env: variables that differ for this start only."""
         log = open(os.path.join(self.dir, f"pimbleton-{len(self.processes)}.log"), "w")
-        command = [self.executable]
+        env = {**self.env, **(env or {})}
+        executable = self.executable
+        if executable == EXECUTABLE and any(env.get(h) for h in HOOKS):
+            executable = HOOKED
+        command = [executable]
         if self.user:
             command = ["setpriv", f"--reuid={self.user[0]}", f"--regid={self.user[1]}", "--clear-groups"] + command
-        p = subprocess.Popen(command, env={**self.env, **(env or {})}, stdout=log, stderr=subprocess.STDOUT)
+        p = subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(p)
         return p
 

@@ -111,7 +111,7 @@ class NetGame(pimdriver.Game):
 
     def start(self, *extra_env):
         log = open(os.path.join(self.dir, f"pimbleton-{len(self.processes)}.log"), "w")
-        p = subprocess.Popen(["ip", "netns", "exec", self.namespace, pimdriver.EXECUTABLE],
+        p = subprocess.Popen(["ip", "netns", "exec", self.namespace, pimdriver.HOOKED],
                              env=self.env, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(p)
         return p

@@ -29,7 +29,8 @@ private slots:
             f.game().lblFunds->setText(QStringLiteral("33"));
             f.seed({{Key::Funds, nullptr}});
         }
-        f.open(Window::frmYear);
+        f.game().lblDays->setText(QStringLiteral("365"));
+        QVERIFY(f.isOpen(Window::frmYear));
         QCOMPARE(f.stat(Key::Score), QStringLiteral("24"));
         QTEST(f.stat(Key::Funds), "funds");
         QTEST(f.text(Window::frmMain, QStringLiteral("lblFunds")), "funds");
@@ -65,7 +66,8 @@ private slots:
         GameFixture f;
         f.seed({{Key::Funds, "120"}});
         f.startGame();
-        f.open(Window::frmWOW);
+        f.game().awardLongService();
+        QVERIFY(f.isOpen(Window::frmWOW));
         QCOMPARE(f.stat(Key::Score), QStringLiteral("17"));
         QCOMPARE(f.text(Window::frmWOW, QStringLiteral("Label13")), QStringLiteral("5120"));
         QCOMPARE(f.text(Window::frmMain, QStringLiteral("lblFunds")), QStringLiteral("5120"));

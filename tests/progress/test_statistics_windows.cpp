@@ -31,12 +31,13 @@ private slots:
         const Figures information = {{"lblScore", "0"}, {"lblTime", "0"}, {"lblRating", "1"}, {"lblComplete", "0"},
                                      {"lblRun", "0"}};
         QCOMPARE(shown(f, Window::frmInfo, information), information);
+        // The statistics are a game's: they open once it has begun.
+        f.startGame();
         f.open(Window::frmStatistics);
         QCOMPARE(f.window(Window::frmStatistics)->windowTitle(), QStringLiteral(" Pimble Statistics"));
         const Figures money = {{"Label28", "0"}, {"Label13", "0"}, {"Label23", "0"}, {"lblRentOwe", "0"},
                                {"lblRentPW", "240"}};
         QCOMPARE(shown(f, Window::frmStatistics, money), money);
-        f.startGame();
         f.advance(100);
         const Figures all = {{"lblTime", "24"}, {"lblDays", "0"}, {"lblFood", "0"}, {"lblFunds", "0"},
                              {"lblStatus", "Good"}, {"lblHappiness", "50"}, {"Label6", "UNEMPLOYED"},
@@ -119,7 +120,8 @@ private slots:
     }
 
     // Return, and for the statistics also the explanation of the rent owing, close the window
-    // and show the main window; with no game running there is none to show, and none is opened.
+    // and show the main window; with no game running (only the information opens then) there is
+    // none to show, and none is opened.
     void returnShowsTheMainWindow_data()
     {
         QTest::addColumn<QString>("window");
@@ -128,7 +130,6 @@ private slots:
         QTest::newRow("statistics, Return")               << QString(Window::frmStatistics) << "Command1" << true;
         QTest::newRow("statistics, rent owing explained") << QString(Window::frmStatistics) << "Label30"  << true;
         QTest::newRow("information, Return")              << QString(Window::frmInfo)       << "Command1" << true;
-        QTest::newRow("statistics, Return, no game")      << QString(Window::frmStatistics) << "Command1" << false;
         QTest::newRow("information, Return, no game")     << QString(Window::frmInfo)       << "Command1" << false;
     }
     void returnShowsTheMainWindow()

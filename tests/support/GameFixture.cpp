@@ -32,10 +32,24 @@ GameFixture::GameFixture()
     p.ending = std::move(ending);
     p.instance = std::make_unique<SingleInstance>(SingleInstance::pathBeside(p.store->path()));
     services_ = std::make_unique<Services>(std::move(p));
+    makeApp();
+}
+
+void GameFixture::makeApp()
+{
+    game_ = nullptr;
     app_ = std::make_unique<GameApp>(*services_);
+    QObject::connect(app_.get(), &GameApp::gameBegun, [this](Game& game) { game_ = &game; });
 }
 
 GameFixture::~GameFixture()
+{
+    deleteWindows();
+    app_.reset();
+    services_.reset();
+}
+
+void GameFixture::deleteWindows()
 {
     settle();
     // Windows first: their timers live on this fixture's scheduler.
@@ -45,8 +59,12 @@ GameFixture::~GameFixture()
             windows << w;
     for (const QPointer<QWidget>& w : windows)
         delete w.data();
-    app_.reset();
-    services_.reset();
+}
+
+void GameFixture::newRun()
+{
+    deleteWindows();
+    makeApp();
 }
 
 void GameFixture::settle()
@@ -86,10 +104,14 @@ frmMain* GameFixture::startGame()
 
 GameState& GameFixture::game()
 {
-    GameState* g = services_->game();
-    if (!g)
-        qFatal("no game is running");
-    return *g;
+    return current().state;
+}
+
+Game& GameFixture::current()
+{
+    if (!game_)
+        qFatal("no game has begun");
+    return *game_;
 }
 
 QWidget* GameFixture::window(const QString& name) const

@@ -3,7 +3,7 @@
 #include "TestDoubles.h"
 
 #include "app/GameApp.h"
-#include "rules/core/GameState.h"
+#include "rules/core/Game.h"
 #include "rules/core/Scheduler.h"
 #include "rules/core/Services.h"
 #include "rules/core/Store.h"
@@ -49,8 +49,13 @@ public:
 
     // Opens the main window as the splash's click does: its start-up runs.
     frmMain* startGame();
-    // The running game's state (fails the test when there is none).
+    // The game's state, the one running or the one that has just ended (fails the test when
+    // no game has begun).
     GameState& game();
+    // A game has begun and has not stopped.
+    bool gameRunning() const { return game_ && !game_->state.isStopped(); }
+    // The game with its mood and tray line (fails the test when no game has begun).
+    Game& current();
 
     QWidget* window(const QString& name) const;
     bool isOpen(const QString& name) const { return window(name) != nullptr; }
@@ -68,8 +73,14 @@ public:
     void advance(qint64 ms) { clock_->advance(ms); }
     // Lets closed windows go.
     void settle();
+    // The program starts again on the same store and services: every window and the game go
+    // (as at the end of a process), and a new run begins with no window open.
+    void newRun();
 
 private:
+    void makeApp();
+    void deleteWindows();
+
     QTemporaryDir dir_;
     VirtualScheduler* clock_;
     ScriptedDialogs* dialogs_;
@@ -77,6 +88,7 @@ private:
     RecordingEnding* ending_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<GameApp> app_;
+    Game* game_ = nullptr;
 };
 
 // A game running from a stored state without any window, for the rule classes that need only
@@ -87,7 +99,6 @@ struct WindowlessGame {
         f.seed(stored);
         state = std::make_unique<GameState>(f.services());
         state->readMode();
-        f.services().setGame(state.get());
         state->loadFields();
         f.dialogs().clear();
     }

@@ -65,7 +65,7 @@ private slots:
         QFETCH(bool, deposit);
         QFETCH(QString, funds);
         WindowlessGame g(stored);
-        Bank bank(g.services());
+        Bank bank(g.services(), *g.state);
         const Bank::Reply reply = deposit ? bank.deposit() : bank.withdraw();
         QTEST(reply.text, "message");
         QCOMPARE(reply.style, Dialogs::Information);
@@ -105,7 +105,7 @@ private slots:
         QFETCH(Stored, stored);
         QFETCH(QString, message);
         WindowlessGame g(stored);
-        Bank bank(g.services());
+        Bank bank(g.services(), *g.state);
         const QString owedBefore = g.f.stat(Key::LoanPayment);
         const Bank::Reply reply = bank.borrow();
         QCOMPARE(reply.text, message);
@@ -124,7 +124,7 @@ private slots:
     void borrowChargesTheRateOnTheBoard()
     {
         WindowlessGame g({{Key::Loans, "1"}, {Key::LoanPayment, "1000"}, {Key::InterestRte, "9"}});
-        Bank bank(g.services());
+        Bank bank(g.services(), *g.state);
         g.f.seed({{Key::InterestRte, "50"}});
         QCOMPARE(bank.rate(), QStringLiteral("9"));
         read(bank.borrow());
@@ -144,7 +144,7 @@ private slots:
     {
         QFETCH(Stored, stored);
         WindowlessGame g(stored);
-        const Bank::Reply reply = Bank(g.services()).loanInformation();
+        const Bank::Reply reply = Bank(g.services(), *g.state).loanInformation();
         QTEST(reply.text, "message");
         QCOMPARE(reply.style, Dialogs::Information);
     }
@@ -192,7 +192,7 @@ private slots:
         QFETCH(QString, funds);
         QFETCH(QString, message);
         WindowlessGame g(stored);
-        Bank bank(g.services());
+        Bank bank(g.services(), *g.state);
         const QString loansBefore = g.f.stat(Key::Loans);
         // With no loans the bank refuses before the box opens.
         const std::optional<Bank::Reply> refused = bank.loanPaymentRefused();
@@ -242,7 +242,7 @@ private slots:
         QFETCH(QString, funds);
         QFETCH(QString, message);
         WindowlessGame g(stored);
-        Bank bank(g.services());
+        Bank bank(g.services(), *g.state);
         // With nothing owing the bank refuses before the box opens.
         const std::optional<Bank::Reply> refused = bank.rentPaymentRefused();
         QCOMPARE(refused.has_value(), message == NothingOwing);
@@ -311,7 +311,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, negative);
         WindowlessGame g(Owing);
-        Bank bank(g.services());
+        Bank bank(g.services(), *g.state);
         const QStringList before = bankState(g.f);
         const Bank::Reply reply = loan ? bank.payLoan(typed) : bank.payRent(typed);
         read(reply);
@@ -322,7 +322,7 @@ private slots:
 
         // The game goes on: the hour passes and the bank still serves.
         g.f.advance(4500);
-        QVERIFY(g.services().game());
+        QVERIFY(!g.state->isOver());
         QCOMPARE(g.state->lblTime->text(), QStringLiteral("23"));
         read(loan ? bank.payLoan(QStringLiteral("100")) : bank.payRent(QStringLiteral("100")));
         QCOMPARE(g.f.stat(Key::Funds), QStringLiteral("400"));
@@ -368,7 +368,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         WindowlessGame g(Owing);
-        Bank bank(g.services());
+        Bank bank(g.services(), *g.state);
         const QStringList before = bankState(g.f);
         const Bank::Reply reply = loan ? bank.payLoan(typed) : bank.payRent(typed);
         read(reply);
@@ -383,7 +383,7 @@ private slots:
     void nothingAfterTheGame()
     {
         WindowlessGame g(Owing);
-        Bank bank(g.services());
+        Bank bank(g.services(), *g.state);
         g.state->stop();
         const QStringList before = bankState(g.f);
         for (const Bank::Reply& reply : {bank.deposit(), bank.withdraw(), bank.borrow(),

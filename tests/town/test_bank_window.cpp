@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(figures(f), (QStringList{"500", "300", "240"}));
 
         f.advance(4500);
-        QVERIFY(f.services().game());
+        QVERIFY(f.gameRunning());
         QCOMPARE(f.game().lblTime->text(), QStringLiteral("23"));
         f.dialogs().clear();
         f.dialogs().answer(QStringLiteral("100"));

@@ -52,7 +52,7 @@ private slots:
         // The home was left dirty: the countdown to the end runs.
         g.state->tmrClean->setEnabled(false);
         g.state->tmrCleanEX->setEnabled(true);
-        Home home(g.services());
+        Home home(g.services(), *g.state);
         QCOMPARE(home.clean(), message);
         QTEST(g.f.stat(Key::Cleanliness), "cleanliness");
         QTEST(home.cleanliness(), "cleanliness");
@@ -69,7 +69,7 @@ private slots:
     void cleanWorksOnTheValuesShown()
     {
         WindowlessGame g({{Key::Cleanliness, "40"}, {Key::Solution, "0"}});
-        Home home(g.services());
+        Home home(g.services(), *g.state);
         g.f.seed({{Key::Solution, "1"}, {Key::Cleanliness, "60"}});
         QCOMPARE(home.clean(), NoSolution);
         QCOMPARE(g.f.stat(Key::Solution), QStringLiteral("1"));
@@ -109,7 +109,7 @@ private slots:
         g.state->tmrClean->setEnabled(false);
         g.state->tmrCleanEX->setEnabled(true);
         const QString hours = g.state->lblTime->text();
-        Home home(g.services());
+        Home home(g.services(), *g.state);
         QCOMPARE(home.useCleaningService(), message);
         QTEST(g.f.stat(Key::HomeServ), "orders");
         QTEST(g.f.stat(Key::Cleanliness), "cleanliness");
@@ -158,7 +158,7 @@ private slots:
         state.tmrUnhappy->setEnabled(true);
         QStringList shown;
         connect(state.lblHappiness, &StatusField::changed, this, [&](const QString& text) { shown << text; });
-        QCOMPARE(Home(g.services()).relax(), message);
+        QCOMPARE(Home(g.services(), *g.state).relax(), message);
         QTEST(shown, "shown");
         QTEST(state.lblHappiness->text(), "happiness");
         QTEST(g.f.stat(Key::Happiness), "happiness");
@@ -173,7 +173,7 @@ private slots:
     void nothingAfterTheGame()
     {
         WindowlessGame g({{Key::Solution, "2"}, {Key::HomeServ, "1"}, {Key::Cleanliness, "30"}, {Key::Happiness, "40"}});
-        Home home(g.services());
+        Home home(g.services(), *g.state);
         g.state->stop();
         QVERIFY(home.clean().isEmpty());
         QVERIFY(home.useCleaningService().isEmpty());

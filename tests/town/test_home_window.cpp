@@ -95,7 +95,7 @@ private slots:
         f.advance(40000);
         f.click(Window::frmHome, "Command3");
         f.advance(20000);
-        QVERIFY(f.services().game());
+        QVERIFY(f.gameRunning());
         QVERIFY(f.isOpen(Window::frmMain));
     }
 

@@ -94,6 +94,7 @@ class TownCentreTest : public QObject {
         QFETCH(QString, picture);
         QFETCH(QString, hotspot);
         GameFixture f;
+        f.startGame();
         QWidget* town = f.open(Window::frmWork);
         const QWidget* p = f.control(Window::frmWork, picture);
         QVERIFY(p);

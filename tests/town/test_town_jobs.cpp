@@ -293,9 +293,9 @@ class TownJobsTest : public QObject {
         QVERIFY(job);
         bool hired = false;
         if (c.work)
-            workShift(f.services(), *job);
+            workShift(f.services(), f.game(), *job);
         else
-            hired = interview(f.services(), *job);
+            hired = interview(f.services(), f.game(), *job);
 
         if (c.message) {
             QCOMPARE(f.dialogs().texts(), QStringList{QLatin1String(c.message)});
@@ -314,7 +314,7 @@ class TownJobsTest : public QObject {
         QCOMPARE(f.stat(Key::Complete), orNone(c.completeAfter ? c.completeAfter : c.complete));
         QCOMPARE(hired, c.hired);
 
-        // The award window brings its own gift on top of the wage.
+        // Long service brings a gift on top of the wage, and the award window tells of it.
         QCOMPARE(f.isOpen(Window::frmWOW), c.award);
         const QString funds = c.award ? QString::number(QByteArray(c.funds).toInt() + 5000) : QLatin1String(c.funds);
         QCOMPARE(f.game().lblFunds->text(), funds);
@@ -328,15 +328,15 @@ class TownJobsTest : public QObject {
         }
     }
 
-    // A window left open after the game ended changes nothing.
+    // Once the game has ended, neither takes an hour or says anything.
     void nothingAfterTheGameEnded()
     {
         GameFixture f;
         f.startGame();
         f.game().gameOver(GameState::Ending::NegativeCash);
         f.dialogs().clear();
-        QVERIFY(!interview(f.services(), ::jobLadder[0]));
-        workShift(f.services(), ::jobLadder[0]);
+        QVERIFY(!interview(f.services(), f.game(), ::jobLadder[0]));
+        workShift(f.services(), f.game(), ::jobLadder[0]);
         QCOMPARE(f.dialogs().texts(), QStringList{});
         QCOMPARE(f.stat(Key::Job), QStringLiteral("<none>"));
         QCOMPARE(f.stat(Key::WrkTme), QStringLiteral("<none>"));

@@ -305,6 +305,9 @@ class TownShopsTest : public QObject {
     void circusLights()
     {
         GameFixture f;
+        f.startGame();
+        // The game's own timers stand still: only the lights draw from here on.
+        f.game().stop();
         f.open(Window::frmCircus);
         const auto colour = [&f](int n) {
             return f

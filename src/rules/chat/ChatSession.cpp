@@ -77,7 +77,9 @@ std::optional<QString> ChatSession::sendLine(const QString& text)
     const QByteArray line = ChatDatagram::chatLine(name_, text);
     if (!send(line))
         return std::nullopt;
-    return fromWindows1252(line);
+    const QString sent = fromWindows1252(line);
+    emit lineSent(sent);
+    return sent;
 }
 
 void ChatSession::onReceived(const QByteArray& payload, const QString& fromAddress)

@@ -59,6 +59,8 @@ signals:
     void changed();
     // Text from the other side, to be appended to the transcript as it is.
     void textArrived(const QString& text);
+    // A line of the player's has gone to the other side, as the transcript shows it.
+    void lineSent(const QString& line);
     // The socket met an error of its own.
     void socketFailed();
     // No computer answers to the other ID the player typed (a name nobody has).

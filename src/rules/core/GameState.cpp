@@ -155,8 +155,30 @@ void GameState::daysChanged()
     if (over_)
         return;
     s.put(Key::Days, lblDays->text());
-    if (lblDays->text() == QLatin1String("365"))
+    if (lblDays->text() == QLatin1String("365")) {
+        giveYearGift();
         emit yearReached();
+    }
+}
+
+void GameState::giveYearGift()
+{
+    s.add(Key::Score, 24);
+    // A game always has its funds stored; should they be missing, the gift goes on top of
+    // the funds the panel shows.
+    const QString stored = s.store().GetSetting(Section::Statistics, Key::Funds);
+    const double funds = parseNumber(stored).value_or(lblFunds->value());
+    s.put(Key::Funds, funds + 5000);
+    lblFunds->setText(s.get(Key::Funds, QStringLiteral("0")));
+}
+
+void GameState::awardLongService()
+{
+    s.add(Key::Score, 17);
+    // The award tells the funds with the gift as they are before a fraction is cut off.
+    const QString told = numberText(lblFunds->value() + 5000);
+    earn(5000);
+    emit longServiceAwarded(told);
 }
 
 void GameState::weekChanged()
@@ -454,10 +476,9 @@ void GameState::cheerUp()
 
 void GameState::stop()
 {
+    stopped_ = true;
     for (GameTimer* t : findChildren<GameTimer*>())
         t->setEnabled(false);
-    if (s.game() == this)
-        s.setGame(nullptr);
 }
 
 void GameState::reset()

@@ -81,8 +81,8 @@ public:
     void homeCleaned();
     // Pimble cheers up: his status is "Good" and the unhappiness countdown stops.
     void cheerUp();
-    // Long service at the top of the ladder is rewarded (the award brings its own gift).
-    void awardLongService() { emit longServiceAwarded(); }
+    // Long service at the top of the ladder is rewarded: 17 points and a gift of $5000.
+    void awardLongService();
 
     void RefreshJobAndStatus();
     void RentFallsDue();
@@ -94,6 +94,9 @@ public:
     // The needs whose neglect ends a game.
     enum class Need { Food, Happiness, Cleanliness };
     bool isOver() const { return over_; }
+    // Its timers have stopped for good: the game has ended, or its main window has closed.
+    // Nothing more is done in it.
+    bool isStopped() const { return stopped_; }
     // The player resets the game: it leaves the disk at once, before the player is told.
     void reset();
     // Stops every timer: the main window has closed.
@@ -105,14 +108,15 @@ public:
 signals:
     void petMoved(int leftTwips);
     void modeChanged();
-    // What happened, for the windows to show: Pimble has lived a year; a thief took the cash;
-    // the game is complete (again every ten seconds while it stays so); long service earned
-    // an award; the game has ended (it is already gone from the store); Pimble wants to talk
-    // over his computer; the player visited the makers' website.
+    // What happened, for the windows to show: Pimble has lived a year (the neighbour's gift is
+    // already in his funds); a thief took the cash; the game is complete (again every ten
+    // seconds while it stays so); long service earned an award (its gift is paid: the funds
+    // as the award tells them); the game has ended (it is already gone from the store); Pimble
+    // wants to talk over his computer; the player visited the makers' website.
     void yearReached();
     void robbed();
     void completed();
-    void longServiceAwarded();
+    void longServiceAwarded(const QString& fundsTold);
     void ended(GameState::Ending how);
     void talkAsked();
     void websiteVisited();
@@ -146,6 +150,8 @@ private:
 
     void timeChanged();
     void daysChanged();
+    // A year of days: 24 points and the neighbour's gift of $5000.
+    void giveYearGift();
     void weekChanged();
     void fundsChanged();
     void happinessChanged();
@@ -170,5 +176,6 @@ private:
     bool easyChecked_ = true;
     bool hardChecked_ = false;
     bool over_ = false;
+    bool stopped_ = false;
     int petLeft_ = 120;
 };

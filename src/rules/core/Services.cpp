@@ -1,6 +1,5 @@
 #include "Services.h"
 
-#include "GameState.h"
 #include "NumberText.h"
 
 Services::Services(Parts parts) : parts_(std::move(parts)) {}
@@ -20,14 +19,4 @@ void Services::put(const QString& key, double value)
 void Services::add(const QString& key, double amount, const QString& def)
 {
     put(key, number(key, def) + amount);
-}
-
-GameState* Services::game() const
-{
-    return game_;
-}
-
-void Services::setGame(GameState* game)
-{
-    game_ = game;
 }

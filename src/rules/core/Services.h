@@ -10,12 +10,9 @@
 #include "WindowNames.h"
 
 #include <QPoint>
-#include <QPointer>
 
 #include <memory>
 #include <optional>
-
-class GameState;
 
 // The runtime services the rules and windows reach the world through: the store, the timers,
 // the dialogs, the random draws, the ending and the instance lock. The game makes the real
@@ -40,10 +37,6 @@ public:
     Ending& ending() { return *parts_.ending; }
     SingleInstance& instance() { return *parts_.instance; }
 
-    // The running game (the main window's state), or null between games.
-    GameState* game() const;
-    void setGame(GameState* game);
-
     // Where the main window last stood (twips), for the end of the run.
     std::optional<QPoint> mainPosition;
 
@@ -58,5 +51,4 @@ public:
 
 private:
     Parts parts_;
-    QPointer<GameState> game_;
 };

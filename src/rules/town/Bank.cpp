@@ -52,44 +52,44 @@ std::variant<Payment, Bank::Reply> check(const GameState& g, const QString& type
 
 } // namespace
 
-Bank::Bank(Services& services) : s(services), rate_(s.get(Key::InterestRte, QStringLiteral("7"))) {}
+Bank::Bank(Services& services, GameState& game)
+    : s(services), game_(game), rate_(s.get(Key::InterestRte, QStringLiteral("7")))
+{
+}
 
 Bank::Reply Bank::deposit()
 {
-    GameState* g = s.game();
-    if (!g)
+    if (game_.isStopped())
         return {};
-    if (g->lblFunds->value() < 100)
+    if (game_.lblFunds->value() < 100)
         return refusal(tr("You do not have $100 to deposit!"));
-    g->pay(100);
+    game_.pay(100);
     s.add(Key::BankAmt, 100);
     return done(tr("Pimble deposited $100."));
 }
 
 Bank::Reply Bank::withdraw()
 {
-    GameState* g = s.game();
-    if (!g)
+    if (game_.isStopped())
         return {};
     const double balance = s.number(Key::BankAmt, QStringLiteral("0"));
     if (balance < 100)
         return refusal(tr("You do not have $100 in your account sir."));
     s.put(Key::BankAmt, balance - 100);
-    g->earn(100);
+    game_.earn(100);
     return done(tr("Pimble withdrew $100."));
 }
 
 Bank::Reply Bank::borrow()
 {
-    GameState* g = s.game();
-    if (!g)
+    if (game_.isStopped())
         return {};
     const double loans = s.number(Key::Loans, QStringLiteral("0"));
     if (loans >= 5)
         return refusal(tr("You already have the maximum amount of loans, you cannot borrow any more money."));
     const double n = loans + 1;
     s.put(Key::Loans, n);
-    g->earn(1000);
+    game_.earn(1000);
 
     // The new total: $1000 for every loan counted, plus the rate on the board on what was
     // owed so far. The first loan is therefore free of interest.
@@ -119,11 +119,10 @@ Bank::Question Bank::loanQuestion()
 
 Bank::Reply Bank::payLoan(const QString& typed)
 {
-    GameState* g = s.game();
-    if (!g)
+    if (game_.isStopped())
         return {};
     const auto checked =
-        check(*g, typed, loanQuestion().offer, s.get(Key::LoanPayment, QStringLiteral("0")), tr("loan"));
+        check(game_, typed, loanQuestion().offer, s.get(Key::LoanPayment, QStringLiteral("0")), tr("loan"));
     if (const Reply* refused = std::get_if<Reply>(&checked))
         return *refused;
     const Payment pay = std::get<Payment>(checked);
@@ -136,10 +135,10 @@ Bank::Reply Bank::payLoan(const QString& typed)
     if (pay.inFull) {
         s.add(Key::Score, 8);
         s.put(Key::LoanPayment, QStringLiteral("0"));
-        g->pay(pay.amount);
+        game_.pay(pay.amount);
         return done(tr("Your loan has been finalised...thankyou for using the LOCAL BANK!"), clearLoans);
     }
-    g->pay(pay.amount);
+    game_.pay(pay.amount);
     s.put(Key::LoanPayment, pay.owed - pay.amount);
     return done(tr("You now have $%1 left to pay off").arg(s.get(Key::LoanPayment, QStringLiteral("0"))), clearLoans);
 }
@@ -159,11 +158,10 @@ Bank::Question Bank::rentQuestion()
 
 Bank::Reply Bank::payRent(const QString& typed)
 {
-    GameState* g = s.game();
-    if (!g)
+    if (game_.isStopped())
         return {};
     const auto checked =
-        check(*g, typed, rentQuestion().offer, s.get(Key::RentAmt, QStringLiteral("0")), tr("rent account"));
+        check(game_, typed, rentQuestion().offer, s.get(Key::RentAmt, QStringLiteral("0")), tr("rent account"));
     if (const Reply* refused = std::get_if<Reply>(&checked))
         return *refused;
     const Payment pay = std::get<Payment>(checked);
@@ -171,11 +169,11 @@ Bank::Reply Bank::payRent(const QString& typed)
     // The rent account counts nothing else: paid off in part or in full, only the owing changes.
     if (pay.inFull) {
         s.put(Key::RentAmt, QStringLiteral("0"));
-        g->pay(pay.amount);
+        game_.pay(pay.amount);
         s.add(Key::Score, 8);
         return done(tr("Your rent is now paid in full. Thankyou!"));
     }
     s.put(Key::RentAmt, pay.owed - pay.amount);
-    g->pay(pay.amount);
+    game_.pay(pay.amount);
     return done(tr("You now have $%1 owing in your rent account.").arg(s.get(Key::RentAmt, QStringLiteral("0"))));
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class GameState;
 class Services;
 
 // The LOCAL BANK's rules: $100 at a time between Pimble's funds and his account, loans of
@@ -37,7 +38,7 @@ public:
 
     // The bank as the player walks in: the interest rate on its board is the one of that
     // moment, and borrowing charges it, whatever the rate does meanwhile.
-    explicit Bank(Services& services);
+    Bank(Services& services, GameState& game);
     const QString& rate() const { return rate_; }
 
     Reply deposit();
@@ -60,5 +61,6 @@ public:
 
 private:
     Services& s;
+    GameState& game_;
     QString rate_;
 };

@@ -8,18 +8,17 @@
 namespace {
 
 // Takes the hour an interview or a shift costs; false (with the refusal shown) when the day
-// has none left, or when the game has ended meanwhile.
-bool spendHour(Services& s, const QString& refusal)
+// has none left, or when the game has ended.
+bool spendHour(Services& s, GameState& g, const QString& refusal)
 {
-    GameState* g = s.game();
-    if (!g)
+    if (g.isStopped())
         return false;
-    if (g->lblTime->value() <= 0) {
+    if (g.lblTime->value() <= 0) {
         s.message(refusal);
         return false;
     }
-    g->spendHours(1);
-    return s.game() != nullptr;
+    g.spendHours(1);
+    return !g.isStopped();
 }
 
 void takeJob(Services& s, const Job& job)
@@ -30,9 +29,9 @@ void takeJob(Services& s, const Job& job)
 
 } // namespace
 
-bool interview(Services& s, const Job& job)
+bool interview(Services& s, GameState& g, const Job& job)
 {
-    if (!spendHour(s, QCoreApplication::translate("Employment", "There is no time left to for an interview!")))
+    if (!spendHour(s, g, QCoreApplication::translate("Employment", "There is no time left to for an interview!")))
         return false;
 
     // The cleaning service takes anyone, and marks the progress before it says so.
@@ -53,28 +52,27 @@ bool interview(Services& s, const Job& job)
     return true;
 }
 
-void workShift(Services& s, const Job& job)
+void workShift(Services& s, GameState& g, const Job& job)
 {
-    if (!spendHour(s, QCoreApplication::translate("Employment", "There is no time left to work!")))
+    if (!spendHour(s, g, QCoreApplication::translate("Employment", "There is no time left to work!")))
         return;
 
-    GameState* g = s.game();
-    g->earn(job.wage);
-    if (!(g = s.game()))
+    g.earn(job.wage);
+    if (g.isStopped())
         return;
 
     const double worked = s.number(Key::WrkTme, QStringLiteral("0")) + 1;
     s.put(Key::WrkTme, worked);
     s.put(Key::Happiness, s.number(Key::Happiness, QStringLiteral("100")) - job.happinessCost);
-    g->lblHappiness->setText(s.get(Key::Happiness, QStringLiteral("50")));
-    if (!s.game() || worked <= job.threshold)
+    g.lblHappiness->setText(s.get(Key::Happiness, QStringLiteral("50")));
+    if (g.isStopped() || worked <= job.threshold)
         return;
 
     if (job.nextLevel) {
         s.put(Key::Interview, QLatin1String(job.nextLevel));
     } else {
         // Long service at the top of the ladder: the award, and the count starts again.
-        g->awardLongService();
+        g.awardLongService();
         s.put(Key::WrkTme, QStringLiteral("0"));
     }
 }

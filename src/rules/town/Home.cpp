@@ -4,7 +4,7 @@
 #include "rules/core/NumberText.h"
 #include "rules/core/Services.h"
 
-Home::Home(Services& services) : s(services)
+Home::Home(Services& services, GameState& game) : s(services), game_(game)
 {
     look();
 }
@@ -18,10 +18,9 @@ void Home::look()
 
 QString Home::clean()
 {
-    GameState* g = s.game();
-    if (!g)
+    if (game_.isStopped())
         return {};
-    if (g->lblTime->value() < 2)
+    if (game_.lblTime->value() < 2)
         return tr("You don't have time left to clean!");
     const double bottles = toNumber(solution_);
     if (bottles <= 0)
@@ -29,8 +28,8 @@ QString Home::clean()
     solution_ = numberText(bottles - 1);
     const double cleaner = toNumber(cleanliness_) + 25;
     cleanliness_ = cleaner > 100 ? QStringLiteral("100") : numberText(cleaner);
-    g->homeCleaned();
-    g->spendHours(2);
+    game_.homeCleaned();
+    game_.spendHours(2);
     s.put(Key::Solution, solution_);
     s.put(Key::Cleanliness, cleanliness_);
     return tr("Wow! What a difference a little cleaning solution does!");
@@ -38,12 +37,11 @@ QString Home::clean()
 
 QString Home::useCleaningService()
 {
-    GameState* g = s.game();
-    if (!g)
+    if (game_.isStopped())
         return {};
     if (s.get(Key::HomeServ, QStringLiteral("0")) == QLatin1String("0"))
         return tr("You haven't ordered the cleaning service, please visit EZI CLEANING SERVICE.");
-    g->homeCleaned();
+    game_.homeCleaned();
     cleanliness_ = QStringLiteral("100");
     s.add(Key::HomeServ, -1);
     s.put(Key::Cleanliness, cleanliness_);
@@ -52,16 +50,15 @@ QString Home::useCleaningService()
 
 QString Home::relax()
 {
-    GameState* g = s.game();
-    if (!g)
+    if (game_.isStopped())
         return {};
-    if (g->lblTime->value() < 2)
+    if (game_.lblTime->value() < 2)
         return tr("You don't have time to relax!");
-    g->spendHours(2);
+    game_.spendHours(2);
     // No upper limit here: the main window keeps happiness within 0 to 100 when it is shown.
     s.add(Key::Happiness, 5);
-    g->cheerUp();
-    g->lblHappiness->setText(s.get(Key::Happiness, QStringLiteral("0")));
+    game_.cheerUp();
+    game_.lblHappiness->setText(s.get(Key::Happiness, QStringLiteral("0")));
     // One step of the completion ladder.
     if (s.number(Key::Complete, QStringLiteral("0")) == 94)
         s.put(Key::Complete, QStringLiteral("98"));

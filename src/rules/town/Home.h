@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class GameState;
 class Services;
 
 // Pimble's home: what it shows (the bottles of cleaning solution in stock, the cleanliness
@@ -15,7 +16,7 @@ class Home {
 
 public:
     // The home as Pimble walks in: the first look.
-    explicit Home(Services& services);
+    Home(Services& services, GameState& game);
 
     // Reads the three values from the store afresh.
     void look();
@@ -33,6 +34,7 @@ public:
 
 private:
     Services& s;
+    GameState& game_;
     QString solution_;
     QString cleanliness_;
     QString rent_;

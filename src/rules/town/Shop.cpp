@@ -125,11 +125,11 @@ std::span<const ShopItem> shopItems(const QString& windowName)
     return {};
 }
 
-void buy(Services& s, const ShopItem& item)
+void buy(Services& s, GameState& game, const ShopItem& item)
 {
-    if (!s.game())
+    if (game.isStopped())
         return;
-    if (s.game()->lblFunds->value() < item.price) {
+    if (game.lblFunds->value() < item.price) {
         s.message(item.poorMessage
                       ? QCoreApplication::translate("Shop", item.poorMessage)
                       : QCoreApplication::translate("Shop", "You do not have enough money to purchase that."));
@@ -142,14 +142,14 @@ void buy(Services& s, const ShopItem& item)
     // Whether the food keeps is decided before it is paid and put away.
     const bool perishes = item.perishedMessage && !hasFridge(s);
 
-    s.game()->pay(item.price);
+    game.pay(item.price);
+    // Paying may end the game (negative cash): nothing more of the purchase happens then.
     for (const ShopEffect& e : item.effects) {
-        GameState* g = s.game();
-        if (!g)
+        if (game.isStopped())
             return;
-        apply(s, *g, e);
+        apply(s, game, e);
     }
-    if (!s.game())
+    if (game.isStopped())
         return;
     s.message(QCoreApplication::translate("Shop", perishes ? item.perishedMessage : item.message));
 }

@@ -5,6 +5,7 @@
 
 #include <span>
 
+class GameState;
 class Services;
 
 // What the shops in town sell, and what a purchase does. The windows only lay the items
@@ -48,5 +49,6 @@ struct ShopItem {
 std::span<const ShopItem> shopItems(const QString& windowName);
 
 // A click on an item: the money check, then the already-owned check, then payment, the
-// effects and the message. Takes no game time. Does nothing once the game has ended.
-void buy(Services& s, const ShopItem& item);
+// effects and the message. Takes no game time. Does nothing once the game has ended; should the
+// payment end it, nothing more of the purchase happens.
+void buy(Services& s, GameState& game, const ShopItem& item);

@@ -19,7 +19,7 @@ void GameWindow::returnTo(const QString& windowName)
 {
     // Once a game has ended, only the splash begins a new one: going back to a main window
     // that is gone just closes this window.
-    if (windowName == Window::frmMain && !s.game() && !windows().find(windowName)) {
+    if (windowName == Window::frmMain && !windows().find(windowName)) {
         close();
         return;
     }
@@ -50,18 +50,14 @@ void GameWindow::placeOnScreen()
     }
 }
 
-GameState* GameWindow::game() const
-{
-    return s.game();
-}
-
 void GameWindow::closeEvent(QCloseEvent* e)
 {
     onClose();
     closed_ = true;
     e->accept();
-    if (windows().onClosed)
-        windows().onClosed();
+    // A window made outside the registry (a test's second chat window) tells no one.
+    if (registry_ && registry_->onClosed)
+        registry_->onClosed();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* e)

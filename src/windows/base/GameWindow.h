@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class QAbstractButton;
-class GameState;
 
 // The base of every window of the game: a fixed client area given in twips, a caption, the
 // services, and the window's own way out.
@@ -43,8 +42,6 @@ protected:
 
     // Enter anywhere in the window presses this button.
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
-    // The running game, or null once the game has ended while this window stayed open.
-    GameState* game() const;
 
     // The window's close handler; the window is discarded afterwards.
     virtual void onClose() {}

@@ -4,7 +4,6 @@
 #include "rules/core/GameTimer.h"
 #include "windows/base/Twips.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,44 +13,6 @@
 #include <QTextDocument>
 
 #include <algorithm>
-
-namespace {
-
-// A test hook for the two-computer test: when PIMBLETON_CHAT_LOG names a file, the window
-// appends to it this computer's ID when it opens ("id 10.0.0.1"), one line per change of
-// state ("state idle|connecting|open") and one per text of the transcript ("heard <text>",
-// "sent <line>"), with CR and LF written as \r and \n.
-void chatLog(const QString& line)
-{
-    static const QString path = qEnvironmentVariable("PIMBLETON_CHAT_LOG");
-    if (path.isEmpty())
-        return;
-    QFile f(path);
-    if (f.open(QIODevice::Append | QIODevice::Text))
-        f.write(line.toUtf8() + '\n');
-}
-
-QString escaped(QString text)
-{
-    return text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('\r'), QLatin1String("\\r"))
-        .replace(QLatin1Char('\n'), QLatin1String("\\n"));
-}
-
-const char* stateName(ChatSession::State state)
-{
-    switch (state) {
-    case ChatSession::State::Idle:
-        return "idle";
-    case ChatSession::State::Connecting:
-        return "connecting";
-    case ChatSession::State::Open:
-        return "open";
-    }
-    return "?";
-}
-
-} // namespace
 
 frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
     : GameWindow(services, tr(" Pimble Communication"), 8520, 6075)
@@ -143,10 +104,7 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
     connect(Command1, &QPushButton::clicked, this, &frmTalk::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmTalk::Command2_Click);
     connect(session_, &ChatSession::changed, this, &frmTalk::refresh);
-    connect(session_, &ChatSession::textArrived, this, [this](const QString& text) {
-        appendToTranscript(text);
-        chatLog(QStringLiteral("heard ") + escaped(text));
-    });
+    connect(session_, &ChatSession::textArrived, this, &frmTalk::appendToTranscript);
     connect(session_, &ChatSession::unresolved, this, &frmTalk::cannotFind);
     connect(session_, &ChatSession::socketFailed, this, &frmTalk::socketError);
 }
@@ -154,8 +112,6 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
 void frmTalk::load()
 {
     Label10->setText(session_->localAddress());
-    chatLog(QStringLiteral("id ") + Label10->text());
-    chatLog(QStringLiteral("state idle"));
 }
 
 void frmTalk::cmdC_Click()
@@ -189,7 +145,6 @@ void frmTalk::Command2_Click()
         return;
     }
     appendToTranscript(*line);
-    chatLog(QStringLiteral("sent ") + escaped(*line));
     Label12->setText(QString::number(++messagesSent_));
     txtSend->clear();
 }
@@ -261,10 +216,6 @@ void frmTalk::refresh()
         Label7->setText(tr("NO CONNECTION"));
     fitText(Label7);
     Label13->setText(session_->flag());
-    if (state != logged_) {
-        logged_ = state;
-        chatLog(QStringLiteral("state ") + QLatin1String(stateName(state)));
-    }
 }
 
 void frmTalk::appendToTranscript(const QString& text)

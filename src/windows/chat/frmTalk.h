@@ -69,5 +69,4 @@ private:
     bool leaving_ = false;
     // The other IDs the player has been told no computer answers to.
     QSet<QString> unknownPeers_;
-    ChatSession::State logged_ = ChatSession::State::Idle;
 };

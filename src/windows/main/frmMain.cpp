@@ -1,7 +1,7 @@
 #include "frmMain.h"
 
 #include "windows/base/Controls.h"
-#include "rules/core/GameState.h"
+#include "rules/core/Game.h"
 #include "rules/core/Mood.h"
 #include "rules/core/NumberText.h"
 #include "PauseWindow.h"
@@ -25,10 +25,9 @@ constexpr int ClientWidth = 5160;
 constexpr int ClientHeight = 5820;
 } // namespace
 
-frmMain::frmMain(Services& services)
-    : GameWindow(services, QStringLiteral(" Pimbleton"), ClientWidth, ClientHeight),
-      game_(new GameState(services, this)), mood_(new MoodWatch(*game_, services, this)),
-      statusLine_(new StatusLine(*game_, *mood_, this))
+frmMain::frmMain(Services& services, Game& game)
+    : GameWindow(services, QStringLiteral(" Pimbleton"), ClientWidth, ClientHeight), game_(game.state),
+      mood_(game.mood), statusLine_(game.line)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,7 +51,7 @@ frmMain::frmMain(Services& services)
     connect(credit, &ClickLabel::doubleClicked, this, [this] { windows().open(Window::frmMaker); });
 
     setFixedSize(px(ClientWidth), px(ClientHeight) + layout->menuBar()->sizeHint().height());
-    connect(game_, &GameState::attentionNeeded, this, &frmMain::askForAttention);
+    connect(&game_, &GameState::attentionNeeded, this, &frmMain::askForAttention);
 }
 
 void frmMain::askForAttention(const QString& reason)
@@ -75,8 +74,8 @@ bool frmMain::showTray()
             new QSystemTrayIcon(windowIcon().isNull() ? QIcon(picturePath(QStringLiteral("pet"))) : windowIcon(), this);
         connect(tray_, &QSystemTrayIcon::activated, this, [this] { windows().open(Window::frmMain); });
         // The tray's tooltip reads like the panel, and changes only when its words do.
-        tray_->setToolTip(statusLine_->text());
-        connect(statusLine_, &StatusLine::changed, tray_, &QSystemTrayIcon::setToolTip);
+        tray_->setToolTip(statusLine_.text());
+        connect(&statusLine_, &StatusLine::changed, tray_, &QSystemTrayIcon::setToolTip);
     }
     tray_->show();
     return true;
@@ -108,7 +107,7 @@ void frmMain::buildMenus()
 
     QMenu* actions = bar->addMenu(tr("&Actions"));
     actions->setObjectName(QStringLiteral("mnuActions"));
-    entry(actions, "mnuTalk", tr("&Talk to other Pimble"), [this] { game_->talk(); });
+    entry(actions, "mnuTalk", tr("&Talk to other Pimble"), [this] { game_.talk(); });
     entry(actions, "mnuMap", tr("T&own Map"), open("frmWork"));
     entry(actions, "mnuHome", tr("Go &Home"), open("frmHome"));
     entry(actions, "mnuPlay", tr("&Play with Pimble"), open("frmPlay"));
@@ -118,21 +117,21 @@ void frmMain::buildMenus()
 
     QMenu* level = bar->addMenu(tr("&Difficulty Level"));
     level->setObjectName(QStringLiteral("mnuDifficulty"));
-    mnuEasy = entry(level, "mnuEasy", tr("&Easy (Normal Mode)"), [this] { game_->chooseDifficulty(false); });
-    mnuHard = entry(level, "mnuHard", tr("&Hard (Advanced Mode)"), [this] { game_->chooseDifficulty(true); });
+    mnuEasy = entry(level, "mnuEasy", tr("&Easy (Normal Mode)"), [this] { game_.chooseDifficulty(false); });
+    mnuHard = entry(level, "mnuHard", tr("&Hard (Advanced Mode)"), [this] { game_.chooseDifficulty(true); });
     mnuEasy->setCheckable(true);
     mnuHard->setCheckable(true);
     auto showMode = [this] {
-        mnuEasy->setChecked(game_->easyChecked());
-        mnuHard->setChecked(game_->hardChecked());
+        mnuEasy->setChecked(game_.easyChecked());
+        mnuHard->setChecked(game_.hardChecked());
     };
     showMode();
-    connect(game_, &GameState::modeChanged, this, showMode);
+    connect(&game_, &GameState::modeChanged, this, showMode);
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelpMenu"));
     entry(help, "mnuHelp", tr("&Help with Pimble"), open("frmHelp"));
-    entry(help, "mnuWeb", tr("Pimbleton on the &Web"), [this] { game_->visitWebsite(); });
+    entry(help, "mnuWeb", tr("Pimbleton on the &Web"), [this] { game_.visitWebsite(); });
     help->addSeparator();
     entry(help, "mnuAbout", tr("&About Pimbleton"), open("frmAbout"));
 }
@@ -204,23 +203,23 @@ void frmMain::buildPlayStrip(QWidget* area)
     passBy(imgUrgent);
     placeMood();
     showMood();
-    connect(game_, &GameState::petMoved, this, [this](int left) {
+    connect(&game_, &GameState::petMoved, this, [this](int left) {
         Image1->move(px(left), Image1->y());
         placeMood();
     });
-    connect(mood_, &MoodWatch::changed, this, &frmMain::showMood);
+    connect(&mood_, &MoodWatch::changed, this, &frmMain::showMood);
 }
 
 void frmMain::placeMood()
 {
-    const int left = game_->petLeft();
+    const int left = game_.petLeft();
     imgMood->setGeometry(twipsRect(left + 330, 0, 270, 270));
     imgUrgent->setGeometry(twipsRect(left + 555, 15, 150, 240));
 }
 
 void frmMain::showMood()
 {
-    const Mood mood = mood_->mood();
+    const Mood mood = mood_.mood();
     imgMood->setPicture(mood.picture());
     imgUrgent->setVisible(mood.urgent);
     Image1->setToolTip(mood.words());
@@ -258,11 +257,11 @@ void frmMain::buildButtons(QWidget* area)
         const QString name = QLatin1String(b.name);
         connect(button, &QToolButton::clicked, this, [this, name] {
             if (name == QLatin1String("cmdSleep"))
-                game_->sleep();
+                game_.sleep();
             else if (name == QLatin1String("cmdEat"))
-                game_->eat();
+                game_.eat();
             else if (name == QLatin1String("cmdTalk"))
-                game_->talk();
+                game_.talk();
             else if (name == QLatin1String("cmdMap"))
                 windows().open(Window::frmWork);
             else
@@ -273,7 +272,7 @@ void frmMain::buildButtons(QWidget* area)
 
 QLabel* frmMain::showField(QWidget* parent, const char* name)
 {
-    StatusField* field = game_->findChild<StatusField*>(QLatin1String(name));
+    StatusField* field = game_.findChild<StatusField*>(QLatin1String(name));
     auto* label = new QLabel(shownValue(field->text()), parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
@@ -351,12 +350,12 @@ void frmMain::buildPanel(QWidget* area)
         fitText(note, room - width(jobCaption) - width(job) - width(noteCaption));
     };
     fitNote();
-    connect(game_->findChild<StatusField*>(QStringLiteral("Label6")), &StatusField::changed, note, fitNote);
+    connect(game_.findChild<StatusField*>(QStringLiteral("Label6")), &StatusField::changed, note, fitNote);
 }
 
 void frmMain::pauseGame()
 {
-    if (s.game() != game_)
+    if (game_.isStopped())
         return;
     (new PauseWindow(s.scheduler(), this))->show();
 }
@@ -372,15 +371,14 @@ void frmMain::load()
         s.ending().endNow();
         return;
     }
-    game_->readMode();
+    game_.readMode();
     setCaption(s.store().GetSetting(Section::Startup, Key::Title, QStringLiteral(" Pimbleton")));
     const QPoint centre = centredTwips();
     setPositionTwips(toNumber(s.store().GetSetting(Section::Startup, Key::Left, double(centre.x()))),
                      toNumber(s.store().GetSetting(Section::Startup, Key::Top, double(centre.y()))));
-    s.setGame(game_);
-    game_->loadFields();
-    mood_->follow();
-    if (!game_->isOver())
+    game_.loadFields();
+    mood_.follow();
+    if (!game_.isOver())
         showTray();
 }
 
@@ -427,7 +425,7 @@ void frmMain::exitGame()
 void frmMain::onClose()
 {
     storePosition();
-    game_->stop();
+    game_.stop();
     // The main window lives for the whole run: the game's other windows go with it, and
     // once none is left the run ends (GameApp::runEnded thanks the player).
     windows().closeAllBut({Window::frmMain});

@@ -2,6 +2,7 @@
 
 #include "windows/base/GameWindow.h"
 
+class Game;
 class GameState;
 class MoodWatch;
 class Picture;
@@ -16,10 +17,9 @@ class StatusLine;
 class frmMain : public GameWindow {
     Q_OBJECT
 public:
-    explicit frmMain(Services& services);
+    frmMain(Services& services, Game& game);
     ~frmMain() override;
 
-    GameState& state() { return *game_; }
     // The start-up of a game.
     void load() override;
     // The start-up places the main window itself.
@@ -57,10 +57,10 @@ private:
     void pauseGame();
     void placeMood();
 
-    GameState* game_;
+    GameState& game_;
     Picture* Image1 = nullptr;
-    MoodWatch* mood_;
-    StatusLine* statusLine_;
+    MoodWatch& mood_;
+    StatusLine& statusLine_;
     // The mood's picture beside the pet, and the mark of a need whose grace period runs.
     Picture* imgMood = nullptr;
     Picture* imgUrgent = nullptr;

@@ -24,7 +24,6 @@ GameWindow* goingBackTo(GameWindow* window, const QString& target)
 
 void registerProgressWindows(WindowRegistry& windows, Services& services)
 {
-    windows.define(Window::frmStatistics, [&services] { return new frmStatistics(services); });
     windows.define(Window::frmInfo, [&services] { return new frmInfo(services); });
     windows.define(Window::frmYear, [&services] { return new frmYear(services); });
     // The award is handed out at the circus, and the player goes back there.
@@ -33,5 +32,10 @@ void registerProgressWindows(WindowRegistry& windows, Services& services)
     windows.define(Window::frmFinish, [&services] { return new frmFinish(services); });
     // After a game over there is no main window: Restart begins again at the splash.
     windows.define(Window::frmEnd, [&services] { return goingBackTo(new frmEnd(services), Window::frmSplash); });
-    windows.define(Window::frmReset, [&services] { return new frmReset(services); });
+}
+
+void registerProgressGameWindows(WindowRegistry& windows, Services& services, GameState& game)
+{
+    windows.define(Window::frmStatistics, [&services, &game] { return new frmStatistics(services, game); });
+    windows.define(Window::frmReset, [&services, &game] { return new frmReset(services, game); });
 }

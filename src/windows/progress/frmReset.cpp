@@ -5,7 +5,8 @@
 
 #include <QPushButton>
 
-frmReset::frmReset(Services& services) : GameWindow(services, tr(" Reset Pimble?"), 5310, 2535)
+frmReset::frmReset(Services& services, GameState& game)
+    : GameWindow(services, tr(" Reset Pimble?"), 5310, 2535), game_(game)
 {
     placedPicture(this, "Image1", QStringLiteral("warning"), 240, 240, 720, tr("Warning"));
     placedText(this, "Label2", tr("Are you sure you wish to reset Pimbleton?"), 1200, 240, 3870, 480, true, 1.2);
@@ -20,10 +21,7 @@ frmReset::frmReset(Services& services) : GameWindow(services, tr(" Reset Pimble?
     no->setFocus();
     connect(yes, &QPushButton::clicked, this, [this] {
         // The game is gone from the disk before the player is told so.
-        if (GameState* g = game())
-            g->reset();
-        else
-            discardGame(s.store());
+        game_.reset();
         s.message(tr("Pimble will now end...when you open Pimble again it will be reset."));
         s.ending().endNow();
     });

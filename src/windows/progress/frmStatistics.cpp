@@ -70,8 +70,8 @@ constexpr Figure figures[6][2] = {
 
 } // namespace
 
-frmStatistics::frmStatistics(Services& services)
-    : GameWindow(services, tr(" Pimble Statistics"), ClientWidth, ClientHeight)
+frmStatistics::frmStatistics(Services& services, GameState& game)
+    : GameWindow(services, tr(" Pimble Statistics"), ClientWidth, ClientHeight), game_(game)
 {
     placedPicture(this, "Image1", QStringLiteral("chart"), 120, 90, 480, tr("Statistics"));
     QLabel* title = textLabel(this, tr("Complete Pimble Statistics"), true);
@@ -158,11 +158,8 @@ QLabel* frmStatistics::figure(const char* name) const
 
 void frmStatistics::refresh()
 {
-    // Once the game has ended the main window's figures stay as last shown.
-    GameState* g = game();
     auto fromMain = [&](const char* name, StatusField* GameState::*field) {
-        if (g)
-            figure(name)->setText(shownValue((g->*field)->text()));
+        figure(name)->setText(shownValue((game_.*field)->text()));
     };
     auto fromStore = [&](const char* name, QLatin1String key, const char* def) {
         figure(name)->setText(s.get(key, QLatin1String(def)));

@@ -2,6 +2,7 @@
 
 #include "windows/base/GameWindow.h"
 
+class GameState;
 class GameTimer;
 class QLabel;
 
@@ -11,7 +12,7 @@ class QLabel;
 class frmStatistics : public GameWindow {
     Q_OBJECT
 public:
-    explicit frmStatistics(Services& services);
+    frmStatistics(Services& services, GameState& game);
 
     void load() override;
 
@@ -19,5 +20,6 @@ private:
     void refresh();
     QLabel* figure(const char* name) const;
 
+    GameState& game_;
     GameTimer* Timer1;
 };

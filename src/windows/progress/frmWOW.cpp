@@ -1,8 +1,6 @@
 #include "frmWOW.h"
 
 #include "windows/base/Controls.h"
-#include "rules/core/GameState.h"
-#include "rules/core/NumberText.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,12 +22,7 @@ frmWOW::frmWOW(Services& services) : GameWindow(services, tr(" Congratulations!"
     connect(returnButton(this, "Command1", 3855, 2820), &QPushButton::clicked, this, &frmWOW::goBack);
 }
 
-void frmWOW::load()
+void frmWOW::showFunds(const QString& funds)
 {
-    GameState* g = game();
-    if (!g)
-        return;
-    s.add(Key::Score, 17);
-    Label13->setText(numberText(g->lblFunds->value() + 5000));
-    g->lblFunds->setValue(g->lblFunds->value() + 5000);
+    Label13->setText(funds);
 }

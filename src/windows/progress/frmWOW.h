@@ -9,7 +9,8 @@ class frmWOW : public GameWindow {
     Q_OBJECT
 public:
     explicit frmWOW(Services& services);
-    void load() override;
+    // The funds with the gift, as the award tells them.
+    void showFunds(const QString& funds);
 
 private:
     QLabel* Label13;

@@ -1,8 +1,6 @@
 #include "frmYear.h"
 
 #include "windows/base/Controls.h"
-#include "rules/core/GameState.h"
-#include "rules/core/NumberText.h"
 
 #include <QPushButton>
 
@@ -20,17 +18,4 @@ frmYear::frmYear(Services& services) : GameWindow(services, tr(" One year milest
                   "friend!"),
                240, 1800, 4830, 660);
     connect(returnButton(this, "Command1", 3855, 2820), &QPushButton::clicked, this, &frmYear::goBack);
-}
-
-void frmYear::load()
-{
-    if (!game())
-        return;
-    s.add(Key::Score, 24);
-    // A game always has its funds stored; should they be missing, the gift goes on top of
-    // the funds the main window shows.
-    const QString stored = s.store().GetSetting(Section::Statistics, Key::Funds);
-    const double funds = parseNumber(stored).value_or(game()->lblFunds->value());
-    s.put(Key::Funds, funds + 5000);
-    game()->lblFunds->setText(s.get(Key::Funds, QStringLiteral("0")));
 }

@@ -7,5 +7,4 @@ class frmYear : public GameWindow {
     Q_OBJECT
 public:
     explicit frmYear(Services& services);
-    void load() override;
 };

@@ -11,14 +11,14 @@
 
 #include "windows/base/WindowRegistry.h"
 
-void registerTownWindows(WindowRegistry& windows, Services& services)
+void registerTownWindows(WindowRegistry& windows, Services& services, GameState& game)
 {
-    windows.define(Window::frmWork, [&services] { return new frmWork(services); });
-    windows.define(Window::frmCleaner, [&services] { return new frmCleaner(services); });
-    windows.define(Window::frmStore, [&services] { return new frmStore(services); });
-    windows.define(Window::frmFactory, [&services] { return new frmFactory(services); });
-    windows.define(Window::frmElectric, [&services] { return new frmElectric(services); });
-    windows.define(Window::frmCircus, [&services] { return new frmCircus(services); });
-    windows.define(Window::frmBank, [&services] { return new frmBank(services); });
-    windows.define(Window::frmHome, [&services] { return new frmHome(services); });
+    windows.define(Window::frmWork, [&services, &game] { return new frmWork(services, game); });
+    windows.define(Window::frmCleaner, [&services, &game] { return new frmCleaner(services, game); });
+    windows.define(Window::frmStore, [&services, &game] { return new frmStore(services, game); });
+    windows.define(Window::frmFactory, [&services, &game] { return new frmFactory(services, game); });
+    windows.define(Window::frmElectric, [&services, &game] { return new frmElectric(services, game); });
+    windows.define(Window::frmCircus, [&services, &game] { return new frmCircus(services, game); });
+    windows.define(Window::frmBank, [&services, &game] { return new frmBank(services, game); });
+    windows.define(Window::frmHome, [&services, &game] { return new frmHome(services, game); });
 }

@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-Workplace::Workplace(Services& services, const Look& look)
-    : GameWindow(services, tr(look.caption), ClientWidth, ClientHeight), job_(*jobByCode(QLatin1String(look.jobCode)))
+Workplace::Workplace(Services& services, GameState& game, const Look& look)
+    : GameWindow(services, tr(look.caption), ClientWidth, ClientHeight), game_(game), job_(*jobByCode(QLatin1String(look.jobCode)))
 {
     setReturnTarget(Window::frmWork);
     useTownFont(this);
@@ -30,7 +30,7 @@ Workplace::Workplace(Services& services, const Look& look)
         place(name, item.itemLeft, item.top, item.priceLeft - item.itemLeft - 45, 255);
         fitText(name);
         names.append(name);
-        connect(name, &ClickLabel::clicked, this, [this, &item] { buy(s, item); });
+        connect(name, &ClickLabel::clicked, this, [this, &item] { buy(s, game_, item); });
 
         place(textLabel(this, QLatin1String(item.priceText), true, item.priceName), item.priceLeft, item.top);
     }
@@ -51,12 +51,12 @@ Workplace::Workplace(Services& services, const Look& look)
     Command2 = returnButton(this, "Command2", 3000, 2160, 1335, 375);
     cmdWork->setEnabled(false);
     connect(Command3, &QPushButton::clicked, this, [this] {
-        if (interview(s, job_)) {
+        if (interview(s, game_, job_)) {
             cmdWork->setEnabled(true);
             Command3->setEnabled(false);
         }
     });
-    connect(cmdWork, &QPushButton::clicked, this, [this] { workShift(s, job_); });
+    connect(cmdWork, &QPushButton::clicked, this, [this] { workShift(s, game_, job_); });
     connect(Command2, &QPushButton::clicked, this, &Workplace::goBack);
 }
 

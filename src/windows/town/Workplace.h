@@ -5,6 +5,7 @@
 
 #include <QLatin1String>
 
+class GameState;
 class QLabel;
 class QPushButton;
 
@@ -22,7 +23,7 @@ public:
         const char* picture;
         const char* pictureName; // what the picture shows, for screen readers
     };
-    Workplace(Services& services, const Look& look);
+    Workplace(Services& services, GameState& game, const Look& look);
 
     // "&Work" is for the player employed here, who needs no interview.
     void load() override;
@@ -31,6 +32,7 @@ protected:
     static constexpr int ClientWidth = 4455;
     static constexpr int ClientHeight = 2655;
 
+    GameState& game_;
     const Job& job_;
     QLabel* Label1;        // the greeting
     QPushButton* Command3; // "&Interview..."

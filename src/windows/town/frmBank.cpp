@@ -16,8 +16,9 @@ constexpr int ClientWidth = 4455;
 constexpr int ClientHeight = 4695;
 } // namespace
 
-frmBank::frmBank(Services& services)
-    : GameWindow(services, tr(" Welcome to the LOCAL BANK"), ClientWidth, ClientHeight), bank_(services)
+frmBank::frmBank(Services& services, GameState& game)
+    : GameWindow(services, tr(" Welcome to the LOCAL BANK"), ClientWidth, ClientHeight), game_(game),
+      bank_(services, game)
 {
     placedPicture(this, "Image1", QStringLiteral("bank"), 120, 120, 600, tr("The LOCAL BANK"));
     placedText(this, "Label1",
@@ -129,8 +130,7 @@ void frmBank::load()
 
 void frmBank::showAccount()
 {
-    GameState* g = game();
-    Label13->setText(g ? g->lblFunds->text() : s.get(Key::Funds, QStringLiteral("0")));
+    Label13->setText(game_.lblFunds->text());
     Label11->setText(s.get(Key::BankAmt, QStringLiteral("0")));
 }
 
@@ -179,8 +179,6 @@ void frmBank::loanInformation()
 
 void frmBank::payLoan()
 {
-    if (!game())
-        return;
     if (const std::optional<Bank::Reply> refused = bank_.loanPaymentRefused()) {
         tell(*refused);
         return;
@@ -191,8 +189,6 @@ void frmBank::payLoan()
 
 void frmBank::payRent()
 {
-    if (!game())
-        return;
     if (const std::optional<Bank::Reply> refused = bank_.rentPaymentRefused()) {
         tell(*refused);
         return;
@@ -213,15 +209,14 @@ const Job& frmBank::bankJob()
 
 void frmBank::work()
 {
-    workShift(s, bankJob());
+    workShift(s, game_, bankJob());
     // The bank shows the wage in its own funds at once.
-    if (GameState* g = game())
-        Label13->setText(g->lblFunds->text());
+    Label13->setText(game_.lblFunds->text());
 }
 
 void frmBank::interview()
 {
-    if (::interview(s, bankJob())) {
+    if (::interview(s, game_, bankJob())) {
         cmdWork->setEnabled(true);
         Command3->setEnabled(false);
     }

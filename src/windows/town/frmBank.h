@@ -6,10 +6,11 @@
 
 #include <optional>
 
-struct Job;
+class GameState;
 class GameTimer;
 class QLabel;
 class QPushButton;
+struct Job;
 
 // The LOCAL BANK's window: the bank's links and the bank job's buttons. The rules are the
 // Bank's; the window forwards the clicks, asks for the amounts of the payments and shows
@@ -17,7 +18,7 @@ class QPushButton;
 class frmBank : public GameWindow {
     Q_OBJECT
 public:
-    explicit frmBank(Services& services);
+    frmBank(Services& services, GameState& game);
 
     void load() override;
 
@@ -39,6 +40,7 @@ private:
     // What the player typed into a payment box; nothing when the box was cancelled.
     std::optional<QString> ask(const Bank::Question& question);
 
+    GameState& game_;
     Bank bank_;
     QLabel* Label9;  // the interest rate, as on the bank's board when it opened
     QLabel* Label20; // rent owing

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-frmCircus::frmCircus(Services& services)
-    : Workplace(services, {Window::frmCircus, "CIRCUS", QT_TRANSLATE_NOOP("Workplace", " Welcome to LILYPILY CIRCUS"),
+frmCircus::frmCircus(Services& services, GameState& game)
+    : Workplace(services, game, {Window::frmCircus, "CIRCUS", QT_TRANSLATE_NOOP("Workplace", " Welcome to LILYPILY CIRCUS"),
                            QT_TRANSLATE_NOOP(
                                "Workplace", "Welcome to LILYPILY CIRCUS! We have shows all day everyday! Why not buy a "
                                             "ticket?"),

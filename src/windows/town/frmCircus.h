@@ -11,7 +11,7 @@ class GameTimer;
 class frmCircus : public Workplace {
     Q_OBJECT
 public:
-    explicit frmCircus(Services& services);
+    frmCircus(Services& services, GameState& game);
 
 protected:
     void onClose() override;

@@ -3,9 +3,9 @@
 #include "windows/base/Controls.h"
 #include "windows/base/Twips.h"
 
-frmCleaner::frmCleaner(Services& services)
+frmCleaner::frmCleaner(Services& services, GameState& game)
     : Workplace(
-          services,
+          services, game,
           {Window::frmCleaner, "CLEANER", QT_TRANSLATE_NOOP("Workplace", " Welcome to EZI CLEANING SERVICE"),
            QT_TRANSLATE_NOOP("Workplace", "Hello! Welcome to EZI CLEANING SERVICE. We have house cleaning solution "
                                           "for only $17.95!"),

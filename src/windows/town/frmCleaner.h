@@ -7,5 +7,5 @@
 class frmCleaner : public Workplace {
     Q_OBJECT
 public:
-    explicit frmCleaner(Services& services);
+    frmCleaner(Services& services, GameState& game);
 };

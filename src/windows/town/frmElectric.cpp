@@ -1,7 +1,7 @@
 #include "frmElectric.h"
 
-frmElectric::frmElectric(Services& services)
-    : Workplace(services,
+frmElectric::frmElectric(Services& services, GameState& game)
+    : Workplace(services, game,
                 {Window::frmElectric, "ELECTRIC", QT_TRANSLATE_NOOP("Workplace", " Welcome to DISCOUNT ELECTRIC"),
                  QT_TRANSLATE_NOOP("Workplace",
                                    "Good Day Sir, We have extremely cheap appliances for your home! Borrow money "

@@ -6,5 +6,5 @@
 class frmElectric : public Workplace {
     Q_OBJECT
 public:
-    explicit frmElectric(Services& services);
+    frmElectric(Services& services, GameState& game);
 };

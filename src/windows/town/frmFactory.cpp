@@ -2,8 +2,8 @@
 
 #include "windows/base/Controls.h"
 
-frmFactory::frmFactory(Services& services)
-    : Workplace(services,
+frmFactory::frmFactory(Services& services, GameState& game)
+    : Workplace(services, game,
                 {Window::frmFactory, "FACTORY", QT_TRANSLATE_NOOP("Workplace", " Welcome to THE FACTORY"),
                  QT_TRANSLATE_NOOP("Workplace", "Hello Sir, how can we help you today? If you have any questions don't "
                                                 "hesitate to ask me."),

@@ -6,5 +6,5 @@
 class frmFactory : public Workplace {
     Q_OBJECT
 public:
-    explicit frmFactory(Services& services);
+    frmFactory(Services& services, GameState& game);
 };

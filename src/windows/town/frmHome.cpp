@@ -14,8 +14,9 @@ constexpr int ClientWidth = 5055;
 constexpr int ClientHeight = 4455;
 } // namespace
 
-frmHome::frmHome(Services& services)
-    : GameWindow(services, tr(" Welcome HOME Pimble"), ClientWidth, ClientHeight), home_(services)
+frmHome::frmHome(Services& services, GameState& game)
+    : GameWindow(services, tr(" Welcome HOME Pimble"), ClientWidth, ClientHeight),
+      home_(services, game)
 {
     placedPicture(this, "Image5", QStringLiteral("home"), 120, 120, 600, tr("Pimble's home"));
     placedText(this, "Label1",

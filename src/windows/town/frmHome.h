@@ -4,6 +4,7 @@
 
 #include "windows/base/GameWindow.h"
 
+class GameState;
 class GameTimer;
 class QLabel;
 
@@ -13,7 +14,7 @@ class QLabel;
 class frmHome : public GameWindow {
     Q_OBJECT
 public:
-    explicit frmHome(Services& services);
+    frmHome(Services& services, GameState& game);
 
     void load() override;
 

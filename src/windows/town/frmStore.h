@@ -6,5 +6,5 @@
 class frmStore : public Workplace {
     Q_OBJECT
 public:
-    explicit frmStore(Services& services);
+    frmStore(Services& services, GameState& game);
 };

@@ -100,8 +100,9 @@ ClickLabel* hotspot(QWidget* parent, const char* name, const QString& what, int 
 
 } // namespace
 
-frmWork::frmWork(Services& services)
-    : GameWindow(services, tr(" Welcome to the Town Centre"), ClientWidth, ClientHeight), sky_(cloudTexture())
+frmWork::frmWork(Services& services, GameState& game)
+    : GameWindow(services, tr(" Welcome to the Town Centre"), ClientWidth, ClientHeight), game_(game),
+      sky_(cloudTexture())
 {
     useTownFont(this);
     // Built from the back to the front, so that the hotspots lie over what they stand for.
@@ -201,12 +202,9 @@ void frmWork::visit(const QString& windowName)
 
 void frmWork::spendHour()
 {
-    GameState* g = game();
-    if (!g)
-        return;
-    if (g->lblTime->value() <= 1) {
+    if (game_.lblTime->value() <= 1) {
         s.message(tr("No time left to go for a new job!"), Dialogs::None);
         return;
     }
-    g->spendHours(1);
+    game_.spendHours(1);
 }

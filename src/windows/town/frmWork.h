@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 class ClickLabel;
+class GameState;
 class QPushButton;
 
 // The Town Centre: the map of the town, from which the player visits its places. Opening a
@@ -13,7 +14,7 @@ class QPushButton;
 class frmWork : public GameWindow {
     Q_OBJECT
 public:
-    explicit frmWork(Services& services);
+    frmWork(Services& services, GameState& game);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -22,6 +23,7 @@ private:
     void visit(const QString& windowName);
     void spendHour();
 
+    GameState& game_;
     QPixmap sky_;
     QPushButton* Command1;
     ClickLabel* Label17; // the lake
