@@ -1,4 +1,5 @@
 #include "rules/core/GameTimer.h"
+#include "TestDoubles.h"
 #include "rules/core/Scheduler.h"
 
 #include <QTest>
@@ -155,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TimersTest)
+QTEST_GUILESS_MAIN(TimersTest)
 #include "test_timers.moc"

@@ -3,7 +3,7 @@
 Each Game has its own X server, temporary home, settings store and runtime folder, so tests
 can run side by side. Windows are found by their exact captions; clicks go to positions
 inside a window; the store is read from the file on disk. Sections and keys of the store are
-named as the game names them, by the constants of src/core/StoreKeys.h: S.Statistics,
+named as the game names them, by the constants of src/rules/core/StoreKeys.h: S.Statistics,
 K.Funds (a name the game does not have is an AttributeError).
 """
 import configparser
@@ -21,7 +21,7 @@ EXECUTABLE = os.path.abspath(os.path.join(BUILD, "pimbleton"))
 # PIMBLETON_SHOWN_CLOCK: see tests/hooked/main.cpp); the game a player installs reads none.
 HOOKED = os.path.abspath(os.path.join(BUILD, "tests", "pimbleton-hooked"))
 HOOKS = ("PIMBLETON_OPEN", "PIMBLETON_CHAT_LOG", "PIMBLETON_SHOWN_CLOCK")
-STORE_KEYS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "core",
+STORE_KEYS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "rules", "core",
                                            "StoreKeys.h"))
 
 

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
@@ -14,24 +13,6 @@
 
 GameFixture::GameFixture()
 {
-    // What the game keeps beyond the settings store (the diary) goes to this folder too.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path() + QStringLiteral("/data")));
-    Services::Parts p;
-    p.store = std::make_unique<Store>(dir_.path() + QStringLiteral("/Pimbleton/Pimbleton.conf"));
-    auto clock = std::make_unique<VirtualScheduler>();
-    clock_ = clock.get();
-    auto dialogs = std::make_unique<ScriptedDialogs>(*clock);
-    dialogs_ = dialogs.get();
-    auto random = std::make_unique<FixedRandom>();
-    random_ = random.get();
-    auto ending = std::make_unique<RecordingEnding>(*p.store);
-    ending_ = ending.get();
-    p.scheduler = std::move(clock);
-    p.dialogs = std::move(dialogs);
-    p.random = std::move(random);
-    p.ending = std::move(ending);
-    p.instance = std::make_unique<SingleInstance>(SingleInstance::pathBeside(p.store->path()));
-    services_ = std::make_unique<Services>(std::move(p));
     makeApp();
 }
 
@@ -71,30 +52,6 @@ void GameFixture::settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-void GameFixture::seed(const Stored& values, QLatin1String section)
-{
-    for (const auto& [key, value] : values) {
-        if (value)
-            store().SaveSetting(section, key, QString::fromUtf8(value));
-        else
-            store().DeleteSetting(section, key);
-    }
-}
-
-QString GameFixture::stat(const QString& key)
-{
-    return store().contains(Section::Statistics, key)
-               ? store().GetSetting(Section::Statistics, key)
-               : QStringLiteral("<none>");
-}
-
-QString GameFixture::startup(const QString& key)
-{
-    return store().contains(Section::Startup, key)
-               ? store().GetSetting(Section::Startup, key)
-               : QStringLiteral("<none>");
 }
 
 frmMain* GameFixture::startGame()

@@ -1,51 +1,21 @@
 #pragma once
 
-#include "TestDoubles.h"
+#include "RuleFixture.h"
 
 #include "app/GameApp.h"
-#include "rules/core/Game.h"
-#include "rules/core/Scheduler.h"
-#include "rules/core/Services.h"
-#include "rules/core/Store.h"
-#include "rules/core/StoreKeys.h"
-#include "rules/core/WindowNames.h"
 
-#include <QTemporaryDir>
-#include <QTest>
 #include <QWidget>
-
-#include <memory>
 
 class frmMain;
 
-// Values of the store, key by key, to begin a test from; a null value: the key is absent.
-using Stored = QList<std::pair<QLatin1String, const char*>>;
-Q_DECLARE_METATYPE(Stored)
-
 // The whole game in one process: a store in a temporary folder, virtual time, scripted
 // dialogs, fixed random draws. Windows and controls are found by their names.
-class GameFixture {
+class GameFixture : public RuleFixture {
 public:
     GameFixture();
     ~GameFixture();
 
-    Services& services() { return *services_; }
-    Store& store() { return services_->store(); }
-    VirtualScheduler& clock() { return *clock_; }
-    ScriptedDialogs& dialogs() { return *dialogs_; }
-    FixedRandom& random() { return *random_; }
-    RecordingEnding& ending() { return *ending_; }
     WindowRegistry& windows() { return app_->windows(); }
-    QString folder() const { return dir_.path(); }
-
-    // A "Statistics" value before or during the game; "<none>" when absent.
-    void set(const QString& key, const QString& value) { store().SaveSetting(Section::Statistics, key, value); }
-    void setStartup(const QString& key, const QString& value) { store().SaveSetting(Section::Startup, key, value); }
-    // Values of one section, "Statistics" unless another is named, key by key (a null value
-    // deletes the key).
-    void seed(const Stored& values, QLatin1String section = Section::Statistics);
-    QString stat(const QString& key);
-    QString startup(const QString& key);
 
     // Opens the main window as the splash's click does: its start-up runs.
     frmMain* startGame();
@@ -70,7 +40,6 @@ public:
     void click(const QString& windowName, const QString& name);
     QString text(const QString& windowName, const QString& name) const;
 
-    void advance(qint64 ms) { clock_->advance(ms); }
     // Lets closed windows go.
     void settle();
     // The program starts again on the same store and services: every window and the game go
@@ -81,29 +50,6 @@ private:
     void makeApp();
     void deleteWindows();
 
-    QTemporaryDir dir_;
-    VirtualScheduler* clock_;
-    ScriptedDialogs* dialogs_;
-    FixedRandom* random_;
-    RecordingEnding* ending_;
-    std::unique_ptr<Services> services_;
     std::unique_ptr<GameApp> app_;
     Game* game_ = nullptr;
-};
-
-// A game running from a stored state without any window, for the rule classes that need only
-// the game's state and the store.
-struct WindowlessGame {
-    explicit WindowlessGame(const Stored& stored)
-    {
-        f.seed(stored);
-        state = std::make_unique<GameState>(f.services());
-        state->readMode();
-        state->loadFields();
-        f.dialogs().clear();
-    }
-    Services& services() { return f.services(); }
-
-    GameFixture f;
-    std::unique_ptr<GameState> state;
 };

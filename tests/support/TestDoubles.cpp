@@ -1,7 +1,17 @@
 #include "TestDoubles.h"
 
-#include "rules/core/Scheduler.h"
 #include "rules/core/Store.h"
+
+void VirtualScheduler::advance(qint64 ms)
+{
+    if (isPaused())
+        return;
+    const qint64 target = now_ + ms;
+    runUntil(target);
+    // A dialog opened by a tick stops the clock where that tick fired.
+    if (!isPaused())
+        now_ = target;
+}
 
 void ScriptedDialogs::message(const QString& text, Style style, const QString& title)
 {

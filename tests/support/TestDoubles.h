@@ -3,6 +3,7 @@
 #include "rules/core/Dialogs.h"
 #include "rules/core/Ending.h"
 #include "rules/core/Random.h"
+#include "rules/core/Scheduler.h"
 
 #include <QList>
 #include <QString>
@@ -12,8 +13,20 @@
 #include <optional>
 #include <random>
 
-class Scheduler;
 class Store;
+
+// Game time follows a virtual clock that only advance() moves.
+class VirtualScheduler : public Scheduler {
+    Q_OBJECT
+public:
+    qint64 now() const override { return firing_ >= 0 ? firing_ : now_; }
+    // Moves game time forward by ms, firing every due tick on the way. While paused, game
+    // time stands still and nothing happens.
+    void advance(qint64 ms);
+
+private:
+    qint64 now_ = 0;
+};
 
 // Records every message box and answers input boxes from a script. Game time stands still
 // while a box is "open", as with the real boxes.

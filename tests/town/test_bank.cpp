@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "RuleFixture.h"
 
 #include "rules/town/Bank.h"
 
@@ -22,7 +22,7 @@ void read(const Bank::Reply& reply)
 }
 
 // The bank's part of the store, to see that a refused action changed nothing.
-QStringList bankState(GameFixture& f)
+QStringList bankState(RuleFixture& f)
 {
     QStringList out;
     for (const QLatin1String key : {Key::Funds, Key::BankAmt, Key::Loans, Key::LoanPayment, Key::RentAmt, Key::Score})
@@ -396,5 +396,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BankTest)
+QTEST_GUILESS_MAIN(BankTest)
 #include "test_bank.moc"

@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "RuleFixture.h"
 
 #include "rules/town/Home.h"
 
@@ -185,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HomeTest)
+QTEST_GUILESS_MAIN(HomeTest)
 #include "test_home.moc"

@@ -65,18 +65,6 @@ void Scheduler::runUntil(qint64 until)
     scheduleChanged();
 }
 
-// VirtualScheduler -----------------------------------------------------------------------
-
-void VirtualScheduler::advance(qint64 ms)
-{
-    if (isPaused())
-        return;
-    const qint64 target = now_ + ms;
-    runUntil(target);
-    // A dialog opened by a tick stops the clock where that tick fired.
-    if (!isPaused())
-        now_ = target;
-}
 
 // RealScheduler --------------------------------------------------------------------------
 

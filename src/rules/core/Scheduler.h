@@ -62,19 +62,6 @@ private:
     Scheduler& scheduler_;
 };
 
-// Game time follows a virtual clock that only advance() moves: for tests and benchmarks.
-class VirtualScheduler : public Scheduler {
-    Q_OBJECT
-public:
-    qint64 now() const override { return firing_ >= 0 ? firing_ : now_; }
-    // Moves game time forward by ms, firing every due tick on the way. While paused, game
-    // time stands still and nothing happens.
-    void advance(qint64 ms);
-
-private:
-    qint64 now_ = 0;
-};
-
 // Game time follows the wall clock, less the time spent paused.
 class RealScheduler : public Scheduler {
     Q_OBJECT
