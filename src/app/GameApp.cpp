@@ -1,4 +1,6 @@
 #include "GameApp.h"
+#include "DesktopNotices.h"
+#include "NotificationBus.h"
 
 #include "chat/ChatWindows.h"
 #include "core/frmMain.h"
@@ -32,8 +34,9 @@ void useGameFont()
     QApplication::setFont(font);
 }
 
-GameApp::GameApp(Services& services, SocketMaker makeSocket)
-    : s(services), makeSocket_(std::move(makeSocket)), diary_(std::make_unique<Diary>(Diary::defaultPath()))
+GameApp::GameApp(Services& services, SocketMaker makeSocket, std::unique_ptr<NotificationBus> notifications)
+    : s(services), makeSocket_(std::move(makeSocket)), diary_(std::make_unique<Diary>(Diary::defaultPath())),
+      notifications_(std::move(notifications))
 {
     initPictures();
     defineWindows();
@@ -63,6 +66,7 @@ void GameApp::defineWindows()
         auto* main = new frmMain(s);
         showWhatHappens(main->state());
         keepDiary(main->state());
+        tellTheDesktop(*main);
         // For looking at the game's windows while building it (the screenshot test uses it):
         // PIMBLETON_OPEN="frmBank,frmHome" opens those windows right after the main window's
         // start-up. Unset or empty, it changes nothing.
@@ -112,6 +116,25 @@ void GameApp::keepDiary(GameState& game)
     connect(&game, &GameState::aboutToEnd, keeper, &DiaryKeeper::aboutToEnd);
     connect(&game, &GameState::ended, keeper, &DiaryKeeper::ended);
     connect(&game, &GameState::wasReset, keeper, &DiaryKeeper::wasReset);
+}
+
+void GameApp::tellTheDesktop(frmMain& main)
+{
+    if (!notifications_)
+        return;
+    auto* notices = new DesktopNotices(
+        main.state(), s.scheduler(), *notifications_, [&main] { return main.lookingElsewhere(); }, &main);
+    connect(notices, &DesktopNotices::showGameAsked, this, [this](const QString& token) {
+        // Wayland lets a window take the front only with the token the notice brought.
+        if (!token.isEmpty())
+            qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+        if (s.game())
+            s.windows().open(Window::frmMain);
+    });
+    // Where no notification server runs, the tray (if any) says it: one notice either way.
+    connect(notices, &DesktopNotices::undelivered, &main, &frmMain::showTrayMessage);
+    connect(&main, &frmMain::playerReturned, notices, &DesktopNotices::playerReturned);
+    connect(&main, &frmMain::leaving, notices, &DesktopNotices::withdrawAll);
 }
 
 void GameApp::tellDiaryTrouble(const QString& message)

@@ -7,7 +7,9 @@
 
 class DatagramSocket;
 class Diary;
+class frmMain;
 class GameState;
+class NotificationBus;
 class Services;
 
 // The run of the game, on top of everything else: it defines every window, turns what the
@@ -18,7 +20,9 @@ class GameApp : public QObject {
 public:
     using SocketMaker = std::function<std::unique_ptr<DatagramSocket>()>;
     // makeSocket: the chat's sockets; without it the communication centre has no network.
-    explicit GameApp(Services& services, SocketMaker makeSocket = {});
+    // notifications: the desktop's notification server; without it the desktop hears nothing.
+    explicit GameApp(Services& services, SocketMaker makeSocket = {},
+                     std::unique_ptr<NotificationBus> notifications = {});
     ~GameApp() override;
     // Opens the splash window.
     void start();
@@ -31,12 +35,15 @@ private:
     void showWhatHappens(GameState& game);
     // Pimble's diary hears what happens in the game.
     void keepDiary(GameState& game);
+    // The desktop hears what needs the player while he is away from the main window.
+    void tellTheDesktop(frmMain& main);
     void tellDiaryTrouble(const QString& message);
     void tellSaveFailed(const QString& path);
 
     Services& s;
     SocketMaker makeSocket_;
     std::unique_ptr<Diary> diary_;
+    std::unique_ptr<NotificationBus> notifications_;
 };
 
 // Makes the game's pictures available (they live in the library).

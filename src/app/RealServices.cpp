@@ -1,6 +1,9 @@
 #include "RealServices.h"
+#include "WindowPlacement.h"
 
 #include "core/Services.h"
+
+#include <QGuiApplication>
 
 std::unique_ptr<Services> makeRealServices()
 {
@@ -16,5 +19,7 @@ std::unique_ptr<Services> makeRealServices()
         store->flush();
         instance->release();
     });
-    return std::make_unique<Services>(std::move(p));
+    auto services = std::make_unique<Services>(std::move(p));
+    services->placesWindows = platformPlacesWindows(QGuiApplication::platformName());
+    return services;
 }

@@ -1,3 +1,4 @@
+#include "DBusNotificationBus.h"
 #include "GameApp.h"
 #include "RealServices.h"
 #include "Translations.h"
@@ -70,7 +71,7 @@ int main(int argc, char** argv)
         std::signal(SIGHUP, onSignal);
     }
 
-    GameApp game(*services, makeUdpSocket);
+    GameApp game(*services, makeUdpSocket, std::make_unique<DBusNotificationBus>());
     QApplication::setWindowIcon(QIcon(picturePath(QStringLiteral("app-icon"))));
     game.start();
     const int code = app.exec();

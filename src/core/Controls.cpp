@@ -1,11 +1,14 @@
 #include "Controls.h"
 
+#include "GameWindow.h"
+#include "ScreenReader.h"
 #include "Twips.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -14,6 +17,18 @@
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
+    // Reached by Tab, not taken by a click: a click acts at once.
+    setFocusPolicy(Qt::TabFocus);
+    hearAsButton(this);
+}
+
+void ClickLabel::press()
+{
+    static const QMetaMethod click = QMetaMethod::fromSignal(&ClickLabel::clicked);
+    if (!isSignalConnected(click) && isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::doubleClicked)))
+        emit doubleClicked();
+    else
+        emit clicked();
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* e)
@@ -39,9 +54,25 @@ void ClickLabel::keyPressEvent(QKeyEvent* e)
 {
     // Keyboard players reach clickable labels by Tab and use them with Space or Enter.
     if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        emit clicked();
+        press();
     else
         QLabel::keyPressEvent(e);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    // The ring shows where the keyboard is, as the style's buttons do: only once the player
+    // has moved the focus by keyboard in this window, so a mouse player never sees it.
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A dark ring with a light edge inside reads on the map's pictures and on plain grey.
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+    p.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
 }
 
 QString picturePath(const QString& name)
@@ -174,7 +205,11 @@ QPushButton* placedButton(QWidget* parent, const char* name, const QString& capt
 
 QPushButton* returnButton(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
-    return placedButton(parent, name, QCoreApplication::translate("Controls", "&Return..."), left, top, width, height);
+    QPushButton* b =
+        placedButton(parent, name, QCoreApplication::translate("Controls", "&Return..."), left, top, width, height);
+    if (auto* w = qobject_cast<GameWindow*>(parent->window()))
+        w->setReturnButton(b);
+    return b;
 }
 
 QFrame* rule(QWidget* parent, int left, int top, int width, const char* name)

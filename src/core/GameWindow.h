@@ -8,7 +8,8 @@ class QAbstractButton;
 class GameState;
 
 // The base of every window of the game: a fixed client area given in twips, a caption, the
-// services, and the window's own way out.
+// services, and the window's own way out. The keyboard works it as a dialog: Enter presses
+// the focused button (else the default button), Escape presses the "&Return..." button.
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +29,8 @@ public:
     void setReturnTarget(const QString& windowName) { returnTarget_ = windowName; }
     // Closed, and waiting to be deleted.
     bool isClosed() const { return closed_; }
+    // The button that leaves the window (its "&Return..."): Escape presses it.
+    void setReturnButton(QAbstractButton* button) { returnButton_ = button; }
 
 protected:
     // Closes this window and shows the named one (opening it if needed).
@@ -52,6 +55,7 @@ protected:
 
 private:
     QAbstractButton* defaultButton_ = nullptr;
+    QAbstractButton* returnButton_ = nullptr;
     QString caption_;
     QString returnTarget_;
     bool closed_ = false;

@@ -1,5 +1,7 @@
 #include "ScreenReader.h"
 
+#include "Controls.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -22,6 +24,38 @@ public:
         if (t == QAccessible::Name)
             return label->property(PhraseProperty).toString().arg(label->text());
         return QAccessibleWidget::text(t);
+    }
+};
+
+// A clickable label: a button that a screen reader presses as a click does. It is named by
+// its accessible name, else by its text.
+class PressableInterface : public QAccessibleWidget {
+public:
+    explicit PressableInterface(ClickLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && said.isEmpty())
+            said = static_cast<QLabel*>(widget())->text().simplified();
+        return said;
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // After the bus has had its answer: the press may open a message box that waits.
+        auto* label = static_cast<ClickLabel*>(widget());
+        if (label->isEnabled())
+            QMetaObject::invokeMethod(label, &ClickLabel::press, Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return action == pressAction() ? QStringList{QStringLiteral("Space")} : QAccessibleWidget::keyBindingsForAction(action);
     }
 };
 
@@ -64,6 +98,8 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object)
         return new PhraseInterface(label);
     if (w->property(PassesByProperty).toBool())
         return new HeardChildren(w);
+    if (auto* clickable = qobject_cast<ClickLabel*>(w))
+        return new PressableInterface(clickable);
     return nullptr;
 }
 
@@ -103,4 +139,10 @@ void passBy(QWidget* widget)
         parent->setProperty(PassesByProperty, true);
         renew(parent);
     }
+}
+
+void hearAsButton(ClickLabel* label)
+{
+    installOnce();
+    renew(label);
 }

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+class ClickLabel;
 class QLabel;
 class QWidget;
 
@@ -17,3 +18,6 @@ void hearAsPhrase(QLabel* value, const QString& phrase, std::initializer_list<QW
 // A decoration, or words that are heard elsewhere: a screen reader passes it by (it is left
 // out of its parent's children).
 void passBy(QWidget* widget);
+
+// A clickable label is heard as a button, and a screen reader can press it.
+void hearAsButton(ClickLabel* label);

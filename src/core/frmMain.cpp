@@ -57,13 +57,30 @@ frmMain::frmMain(Services& services)
 
 void frmMain::askForAttention(const QString& reason)
 {
-    // Only when the player is looking elsewhere; the game's timings stay as they are.
-    if (isActiveWindow())
+    // Only when the player is looking elsewhere; the game's timings stay as they are. The
+    // desktop's notice is the application's to send (one notice, with or without a tray).
+    if (!lookingElsewhere())
         return;
     QApplication::alert(this);
-    if (showTray())
-        tray_->showMessage(QStringLiteral("Pimbleton"), reason);
     emit attentionAsked(reason);
+}
+
+bool frmMain::lookingElsewhere() const
+{
+    return isVisible() && !isActiveWindow();
+}
+
+void frmMain::showTrayMessage(const QString& text)
+{
+    if (showTray())
+        tray_->showMessage(QStringLiteral("Pimbleton"), text);
+}
+
+void frmMain::changeEvent(QEvent* e)
+{
+    GameWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        emit playerReturned();
 }
 
 bool frmMain::showTray()
@@ -374,9 +391,11 @@ void frmMain::load()
     }
     game_->readMode();
     setCaption(s.store().GetSetting(Section::Startup, Key::Title, QStringLiteral(" Pimbleton")));
-    const QPoint centre = centredTwips();
-    setPositionTwips(toNumber(s.store().GetSetting(Section::Startup, Key::Left, double(centre.x()))),
-                     toNumber(s.store().GetSetting(Section::Startup, Key::Top, double(centre.y()))));
+    if (s.placesWindows) {
+        const QPoint centre = centredTwips();
+        setPositionTwips(toNumber(s.store().GetSetting(Section::Startup, Key::Left, double(centre.x()))),
+                         toNumber(s.store().GetSetting(Section::Startup, Key::Top, double(centre.y()))));
+    }
     s.setGame(game_);
     game_->loadFields();
     mood_->follow();
@@ -408,6 +427,8 @@ QPoint frmMain::centredTwips() const
 void frmMain::storePosition(Services& s, QPoint twips)
 {
     s.mainPosition = twips;
+    if (!s.placesWindows)
+        return;
     s.store().SaveSetting(Section::Startup, Key::Left, numberText(float(twips.x())));
     s.store().SaveSetting(Section::Startup, Key::Top, numberText(float(twips.y())));
 }
@@ -420,6 +441,7 @@ void frmMain::storePosition()
 void frmMain::exitGame()
 {
     storePosition();
+    emit leaving();
     s.message(tr("Thankyou for using Pimbleton!"));
     s.ending().endNow();
 }
@@ -427,6 +449,7 @@ void frmMain::exitGame()
 void frmMain::onClose()
 {
     storePosition();
+    emit leaving();
     game_->stop();
     // The main window lives for the whole run: the game's other windows go with it, and
     // once none is left the run ends (GameApp::runEnded thanks the player).

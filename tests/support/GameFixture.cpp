@@ -32,7 +32,9 @@ GameFixture::GameFixture()
     p.ending = std::move(ending);
     p.instance = std::make_unique<SingleInstance>(SingleInstance::pathBeside(p.store->path()));
     services_ = std::make_unique<Services>(std::move(p));
-    app_ = std::make_unique<GameApp>(*services_);
+    auto notifications = std::make_unique<FakeNotificationBus>();
+    notifications_ = notifications.get();
+    app_ = std::make_unique<GameApp>(*services_, GameApp::SocketMaker{}, std::move(notifications));
 }
 
 GameFixture::~GameFixture()

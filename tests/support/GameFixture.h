@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeNotificationBus.h"
 #include "TestDoubles.h"
 
 #include "app/GameApp.h"
@@ -35,6 +36,7 @@ public:
     ScriptedDialogs& dialogs() { return *dialogs_; }
     FixedRandom& random() { return *random_; }
     RecordingEnding& ending() { return *ending_; }
+    FakeNotificationBus& notifications() { return *notifications_; }
     QString folder() const { return dir_.path(); }
 
     // A "Statistics" value before or during the game; "<none>" when absent.
@@ -74,6 +76,7 @@ private:
     ScriptedDialogs* dialogs_;
     FixedRandom* random_;
     RecordingEnding* ending_;
+    FakeNotificationBus* notifications_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<GameApp> app_;
 };
