@@ -2,6 +2,7 @@
 
 #include "Version.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -39,7 +40,12 @@ void DBusNotificationBus::notify(const DesktopNotice& notice, QObject* context,
                             {QStringLiteral("desktop-entry"), QString(Version::AppId)}};
     call << QStringLiteral("Pimbleton") << uint(0) << QString(Version::AppId) << notice.summary << notice.body
          << actions << hints << int(-1);
-    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(call, AnswerTimeoutMs), context);
+    // Without a bus there is no call to wait for: the refusal comes as an event all the same.
+    const QDBusPendingCall pending =
+        connection_.isConnected()
+            ? connection_.asyncCall(call, AnswerTimeoutMs)
+            : QDBusPendingCall::fromError(QDBusError(QDBusError::Disconnected, QStringLiteral("no session bus")));
+    auto* watcher = new QDBusPendingCallWatcher(pending, context);
     connect(watcher, &QDBusPendingCallWatcher::finished, context, [done = std::move(done)](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         const QDBusPendingReply<uint> reply = *w;

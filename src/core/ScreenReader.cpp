@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -12,6 +13,7 @@ namespace {
 constexpr const char* PhraseProperty = "pimbleton_phrase";
 constexpr const char* PassedByProperty = "pimbleton_passedBy";
 constexpr const char* PassesByProperty = "pimbleton_passesBy";
+constexpr const char* PressAfterAnswerProperty = "pimbleton_pressAfterAnswer";
 
 // A figure's label, named with its whole phrase.
 class PhraseInterface : public QAccessibleWidget {
@@ -59,6 +61,45 @@ public:
     }
 };
 
+// A button that a screen reader presses by a click that follows the answer.
+class AnsweringButtonInterface : public QAccessibleWidget {
+public:
+    explicit AnsweringButtonInterface(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && said.isEmpty())
+            said = button()->text().remove(QLatin1Char('&'));
+        return said;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.pressed = button()->isDown();
+        return st;
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (button()->isEnabled())
+            QMetaObject::invokeMethod(button(), &QAbstractButton::click, Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return action == pressAction() ? QStringList{QStringLiteral("Space")}
+                                       : QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
 // A widget whose children are heard, all but those passed by.
 class HeardChildren : public QAccessibleWidget {
 public:
@@ -100,6 +141,8 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object)
         return new HeardChildren(w);
     if (auto* clickable = qobject_cast<ClickLabel*>(w))
         return new PressableInterface(clickable);
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->property(PressAfterAnswerProperty).toBool())
+        return new AnsweringButtonInterface(button);
     return nullptr;
 }
 
@@ -145,4 +188,11 @@ void hearAsButton(ClickLabel* label)
 {
     installOnce();
     renew(label);
+}
+
+void pressAfterAnswer(QAbstractButton* button)
+{
+    installOnce();
+    button->setProperty(PressAfterAnswerProperty, true);
+    renew(button);
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 class ClickLabel;
+class QAbstractButton;
 class QLabel;
 class QWidget;
 
@@ -21,3 +22,8 @@ void passBy(QWidget* widget);
 
 // A clickable label is heard as a button, and a screen reader can press it.
 void hearAsButton(ClickLabel* label);
+
+// A button whose press may open a message box, which waits for the player: a screen reader's
+// press is answered at once, and the click follows (Qt's tool buttons would click first, and
+// the screen reader would wait for the box to close).
+void pressAfterAnswer(QAbstractButton* button);

@@ -270,6 +270,7 @@ void frmMain::buildButtons(QWidget* area)
         button->setToolTip(tr(b.tip));
         button->setAccessibleName(tr(b.caption));
         button->setFocusPolicy(Qt::StrongFocus);
+        pressAfterAnswer(button);
         button->setGeometry(twipsRect(left, 2790, 765, 855));
         left += 765 + gap;
         const QString name = QLatin1String(b.name);

@@ -1,6 +1,7 @@
 #include "app/DBusNotificationBus.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,6 +40,41 @@ private slots:
         QCOMPARE(id, std::nullopt);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QDBusConnection::disconnectFromBus(QString::fromLatin1(QTest::currentDataTag()));
+    }
+
+    // A session bus on which no notification server runs answers at once that there is none.
+    void aBusWithoutAServer()
+    {
+        QProcess daemon;
+        daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                     QStringLiteral("--print-address=1")});
+        if (!daemon.waitForStarted(5000))
+            QSKIP("dbus-daemon (Debian's dbus package) is needed");
+        QVERIFY(daemon.waitForReadyRead(5000));
+        const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+        {
+            const QDBusConnection connection = QDBusConnection::connectToBus(address, QStringLiteral("serverless"));
+            QVERIFY(connection.isConnected());
+            DBusNotificationBus bus(connection);
+            QObject context;
+            int answers = 0;
+            std::optional<uint> id = 1;
+            QElapsedTimer clock;
+            clock.start();
+            bus.notify({QStringLiteral("Pimble is very hungry - 50 seconds left"), {}, DesktopNotice::Urgency::Critical,
+                        {}},
+                       &context, [&](std::optional<uint> answer) {
+                           ++answers;
+                           id = answer;
+                       });
+            QCOMPARE(answers, 0);
+            QTRY_COMPARE(answers, 1);
+            QCOMPARE(id, std::nullopt);
+            QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("serverless"));
+        daemon.kill();
+        daemon.waitForFinished(5000);
     }
 
     // The one who asked is gone before the answer: nobody is told.

@@ -38,6 +38,8 @@ void meetNeed(GameFixture& f, GameState::Need need)
         f.click(Window::frmMain, QStringLiteral("cmdEat"));
         break;
     case GameState::Need::Happiness:
+        // As a magazine does.
+        f.game().lblHappiness->setText(QStringLiteral("3"));
         f.game().cheerUp();
         break;
     case GameState::Need::Cleanliness:

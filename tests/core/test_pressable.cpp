@@ -115,6 +115,21 @@ private slots:
         QCOMPARE(f.dialogs().last(), says);
     }
 
+    // The main window's actions are pressed after the screen reader has had its answer: a
+    // press that opens a message box does not keep the screen reader waiting for it.
+    void aScreenReaderPressOfAnActionIsAnsweredFirst()
+    {
+        GameFixture f;
+        QWidget* main = openActive(f, Window::frmMain);
+        QAccessibleInterface* eat = QAccessible::queryAccessibleInterface(main->findChild<QWidget*>("cmdEat"));
+        QCOMPARE(eat->role(), QAccessible::Button);
+        QCOMPARE(eat->text(QAccessible::Name), QStringLiteral("Eat"));
+        eat->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(f.dialogs().messages.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.dialogs().texts(), QStringList{QStringLiteral("Im not hungry at the moment.")});
+    }
+
     void enterPressesTheFocusedButton_data()
     {
         QTest::addColumn<QString>("window");

@@ -5,6 +5,7 @@ does, with pyatspi (Debian's python3-pyatspi, which lives beside Debian's own py
 A test calls run_inside_own_session(__file__, marker) first: it runs the file again under
 dbus-run-session, and skips (exit 77) saying why where the bus cannot be had.
 """
+import math
 import os
 import shutil
 import subprocess
@@ -210,4 +211,5 @@ def sleep_and_shop(g, days):
     funds = float(g.read_store()[S.Statistics][K.Funds])
     press_named("push button", MAGAZINE, SHOP)
     answer_message(BOUGHT)
-    g.wait_store(lambda s: abs(float(s[S.Statistics][K.Funds]) - (funds - 3.95)) < 0.001)
+    # $3.95, and the cents of the funds are cut off.
+    g.wait_store(lambda s: float(s[S.Statistics][K.Funds]) == math.floor(funds - 3.95))

@@ -89,9 +89,20 @@ def play(sway):
             # The game started its clocks just before its main window came on the bus.
             started = time.time()
             hunger = started + HUNGER_BEGINS / speed
-            names = [w["name"] for w in sway.windows()]
-            assert a11y.MAIN in names, f"the main window is not on the Wayland desktop: {names}"
+            sway.wait_window(a11y.MAIN)
+            shot = os.path.join(g.dir, "wayland.png")
+            sway.screenshot(shot)
+            colours = int(subprocess.run(["convert", shot, "-format", "%k", "info:"], capture_output=True,
+                                         text=True, check=True).stdout)
+            assert colours > 100, f"the Wayland desktop shows {colours} colours: is the game drawn? ({shot})"
             a11y.sleep_and_shop(g, DAYS)
+            # Keys as the compositor delivers them: Escape leaves the shop for the town, and the
+            # town for the main window.
+            for leaving, to in ((a11y.SHOP, a11y.TOWN), (a11y.TOWN, a11y.MAIN)):
+                sway.wait_focused(leaving)
+                subprocess.run(["wtype", "-k", "Escape"], env={**os.environ, **sway.client_env()}, check=True)
+                sway.wait_focused(to)
+            print(f"from the splash to the shop and back in {time.time() - started:.1f}s")
             assert time.time() < hunger - 2, "the presses took too long: hunger came before the player left"
 
             # The player turns to other work.

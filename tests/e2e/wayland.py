@@ -102,6 +102,26 @@ class Sway:
         walk(tree, None)
         return found
 
+    def wait_window(self, name, timeout=10.0):
+        """The window of that title, once the compositor shows it."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            for w in self.windows():
+                if w["name"] == name:
+                    return w
+            time.sleep(0.1)
+        raise AssertionError(f"no window {name!r} on the Wayland desktop; there are "
+                             f"{[w['name'] for w in self.windows()]}")
+
+    def wait_focused(self, name, timeout=10.0):
+        """Waits until the window of that title has the keyboard."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if [w for w in self.windows() if w["name"] == name and w["focused"]]:
+                return
+            time.sleep(0.05)
+        raise AssertionError(f"{name!r} does not have the keyboard; the windows are {self.windows()}")
+
     def focused_workspace(self):
         for w in json.loads(self.msg("-t", "get_workspaces").stdout):
             if w.get("focused"):
