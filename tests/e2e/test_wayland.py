@@ -100,7 +100,7 @@ def play(sway):
             # town for the main window.
             for leaving, to in ((a11y.SHOP, a11y.TOWN), (a11y.TOWN, a11y.MAIN)):
                 sway.wait_focused(leaving)
-                subprocess.run(["wtype", "-k", "Escape"], env={**os.environ, **sway.client_env()}, check=True)
+                sway.key("Escape")
                 sway.wait_focused(to)
             print(f"from the splash to the shop and back in {time.time() - started:.1f}s")
             assert time.time() < hunger - 2, "the presses took too long: hunger came before the player left"

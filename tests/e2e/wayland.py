@@ -1,6 +1,6 @@
 """A Wayland desktop for the end-to-end tests: Debian's sway on its headless backend, with no
 screen, no input device and no X server. The game connects to it with QT_QPA_PLATFORM=wayland;
-swaymsg changes workspaces and closes windows, grim takes screenshots, wtype types.
+swaymsg changes workspaces and closes windows, grim takes screenshots, wtype presses keys.
 
 Sway refuses to run as root: a test run by root starts it as the unprivileged user "nobody"
 (the game and the tools, being root, may still use its sockets).
@@ -127,6 +127,11 @@ class Sway:
             if w.get("focused"):
                 return w.get("name")
         return None
+
+    def key(self, name):
+        """A key pressed on the focused window (wtype). The headless desktop has no keyboard:
+        wtype brings a virtual one, which the game takes up before the key comes."""
+        subprocess.run(["wtype", "-s", "700", "-k", name], env={**os.environ, **self.client_env()}, check=True)
 
     def screenshot(self, path):
         subprocess.run(["grim", path], env={**os.environ, **self.client_env()}, check=True, capture_output=True)
