@@ -59,20 +59,79 @@ void ClickLabel::keyPressEvent(QKeyEvent* e)
         QLabel::keyPressEvent(e);
 }
 
-void ClickLabel::paintEvent(QPaintEvent* e)
+namespace {
+
+// The keyboard's focus ring: drawn around a label, just outside it, so that it covers none of
+// the label's text. It lies over the label's neighbours and takes no clicks.
+class FocusRing : public QWidget {
+public:
+    static constexpr int Margin = 3;
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        // A dark ring with a light edge inside reads on the map's pictures and on plain grey.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+        p.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+};
+
+} // namespace
+
+void ClickLabel::showRing(bool show)
 {
-    QLabel::paintEvent(e);
-    // The ring shows where the keyboard is, as the style's buttons do: only once the player
-    // has moved the focus by keyboard in this window, so a mouse player never sees it.
-    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+    QWidget* around = parentWidget();
+    if (!show || !around) {
+        delete ring_;
         return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    // A dark ring with a light edge inside reads on the map's pictures and on plain grey.
-    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    p.setPen(QPen(QColor(255, 255, 255, 200), 1));
-    p.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+    if (!ring_) {
+        ring_ = new FocusRing(around);
+        ring_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    const int m = FocusRing::Margin;
+    ring_->setGeometry(geometry().adjusted(-m, -m, m, m).intersected(around->rect()));
+    ring_->raise();
+    ring_->show();
+}
+
+void ClickLabel::focusInEvent(QFocusEvent* e)
+{
+    QLabel::focusInEvent(e);
+    // As the style's buttons do: only once the player has moved the focus by keyboard in this
+    // window, so that a mouse player never sees it.
+    showRing(window()->testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
+void ClickLabel::focusOutEvent(QFocusEvent* e)
+{
+    QLabel::focusOutEvent(e);
+    showRing(false);
+}
+
+void ClickLabel::moveEvent(QMoveEvent* e)
+{
+    QLabel::moveEvent(e);
+    if (ring_)
+        showRing(true);
+}
+
+void ClickLabel::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    if (ring_)
+        showRing(true);
+}
+
+void ClickLabel::hideEvent(QHideEvent* e)
+{
+    QLabel::hideEvent(e);
+    showRing(false);
 }
 
 QString picturePath(const QString& name)

@@ -196,22 +196,31 @@ private slots:
         QVERIFY(f.dialogs().messages.isEmpty());
     }
 
-    // The ring shows where Tab has put the focus, and nowhere else: a window that gives a
-    // label the focus itself (the splash) looks as it always did.
+    // The ring shows where Tab has put the focus, around the label and over none of its text,
+    // and nowhere else: a window that gives a label the focus itself (the splash) looks as it
+    // always did.
     void theFocusRingShowsForTheKeyboardOnly()
     {
         GameFixture f;
-        QWidget* town = openActive(f, Window::frmWork);
-        auto* store = town->findChild<ClickLabel*>(QStringLiteral("Label9"));
-        const QImage plain = store->grab().toImage();
-        store->setFocus(Qt::OtherFocusReason);
-        QVERIFY(store->hasFocus());
-        QCOMPARE(store->grab().toImage(), plain);
-        store->clearFocus();
-        for (int i = 0; i < 40 && !store->hasFocus(); ++i)
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : town, Qt::Key_Tab);
-        QVERIFY(store->hasFocus());
-        QVERIFY(store->grab().toImage() != plain);
+        f.set(Key::Funds, QStringLiteral("100"));
+        QWidget* shop = openActive(f, Window::frmStore);
+        auto* lollies = shop->findChild<ClickLabel*>(QStringLiteral("Label6"));
+        const QRect around = lollies->geometry().adjusted(-4, -4, 4, 4);
+        const QImage plain = shop->grab(around).toImage();
+        const QImage text = shop->grab(lollies->geometry()).toImage();
+        lollies->setFocus(Qt::OtherFocusReason);
+        QVERIFY(lollies->hasFocus());
+        QCOMPARE(shop->grab(around).toImage(), plain);
+        lollies->clearFocus();
+        for (int i = 0; i < 10 && !lollies->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : shop, Qt::Key_Tab);
+        QVERIFY(lollies->hasFocus());
+        QVERIFY(shop->grab(around).toImage() != plain);
+        QCOMPARE(shop->grab(lollies->geometry()).toImage(), text);
+        // Gone with the focus.
+        QTest::keyClick(lollies, Qt::Key_Tab);
+        QVERIFY(!lollies->hasFocus());
+        QCOMPARE(shop->grab(around).toImage(), plain);
     }
 
     void fixedWindowsOfferNoMaximise()
