@@ -6,8 +6,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QToolButton>
 #include <QScreen>
+#include <QToolButton>
 
 GameWindow::GameWindow(Services& services, const QString& caption, int clientWidthTwips, int clientHeightTwips,
                        QWidget* parent)

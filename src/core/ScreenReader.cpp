@@ -57,7 +57,8 @@ public:
     }
     QStringList keyBindingsForAction(const QString& action) const override
     {
-        return action == pressAction() ? QStringList{QStringLiteral("Space")} : QAccessibleWidget::keyBindingsForAction(action);
+        return action == pressAction() ? QStringList{QStringLiteral("Space")}
+                                       : QAccessibleWidget::keyBindingsForAction(action);
     }
 };
 
