@@ -13,15 +13,20 @@ game_packages=(
     libqt6sql6-sqlite qt6-charts-dev
     # Translations: lupdate and lrelease, their CMake functions, and Qt's own (OK, Cancel...).
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    # Playing natively on a Wayland desktop.
+    qt6-wayland
 )
 # Besides those, running the tests: an X server and a hand on it for the end-to-end tests,
 # screenshots, the desktop-file and AppStream validators, network namespaces for the chat,
-# and the Debian package's own checker.
+# the Debian package's own checker, the accessibility bus, a headless Wayland compositor with
+# its screenshot and typing tools, a notification server of the tests' own (python3-dbus,
+# python3-gi), and a faster clock for the game (faketime).
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream iproute2 python3
     lintian
     at-spi2-core python3-pyatspi dbus
+    sway wtype grim python3-dbus python3-gi faketime
 )
 
 # Installs those of the named packages that are missing, as root or through sudo.

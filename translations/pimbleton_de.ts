@@ -104,6 +104,37 @@
     </message>
 </context>
 <context>
+    <name>DesktopNotices</name>
+    <message>
+        <source>Give him a meal, or the game ends.</source>
+        <translation>Gib ihm etwas zu essen, sonst endet das Spiel.</translation>
+    </message>
+    <message>
+        <source>Cheer him up, or the game ends.</source>
+        <translation>Muntere ihn auf, sonst endet das Spiel.</translation>
+    </message>
+    <message>
+        <source>Clean his home, or the game ends.</source>
+        <translation>Putz sein Zuhause, sonst endet das Spiel.</translation>
+    </message>
+    <message>
+        <source>%1 - 1 second left</source>
+        <translation>%1 - noch 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 - %2 seconds left</source>
+        <translation>%1 - noch %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>Show Pimble</source>
+        <translation>Pimble zeigen</translation>
+    </message>
+    <message>
+        <source>Pay it at the LOCAL BANK before the next rent falls due.</source>
+        <translation>Bezahl sie in der LOCAL BANK, bevor die nächste Miete fällig wird.</translation>
+    </message>
+</context>
+<context>
     <name>Diary</name>
     <message>
         <source>Still playing</source>

@@ -104,6 +104,37 @@
     </message>
 </context>
 <context>
+    <name>DesktopNotices</name>
+    <message>
+        <source>Give him a meal, or the game ends.</source>
+        <translation>Donne-lui un repas, sinon la partie se termine.</translation>
+    </message>
+    <message>
+        <source>Cheer him up, or the game ends.</source>
+        <translation>Remonte-lui le moral, sinon la partie se termine.</translation>
+    </message>
+    <message>
+        <source>Clean his home, or the game ends.</source>
+        <translation>Nettoie sa maison, sinon la partie se termine.</translation>
+    </message>
+    <message>
+        <source>%1 - 1 second left</source>
+        <translation>%1 - encore 1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 - %2 seconds left</source>
+        <translation>%1 - encore %2 secondes</translation>
+    </message>
+    <message>
+        <source>Show Pimble</source>
+        <translation>Voir Pimble</translation>
+    </message>
+    <message>
+        <source>Pay it at the LOCAL BANK before the next rent falls due.</source>
+        <translation>Paie-le à la LOCAL BANK avant l’échéance du loyer suivant.</translation>
+    </message>
+</context>
+<context>
     <name>Diary</name>
     <message>
         <source>Still playing</source>

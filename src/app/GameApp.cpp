@@ -1,4 +1,6 @@
 #include "GameApp.h"
+#include "DesktopNotices.h"
+#include "NotificationBus.h"
 
 #include "windows/chat/ChatWindows.h"
 #include "windows/main/frmMain.h"
@@ -33,8 +35,9 @@ void useGameFont()
     QApplication::setFont(font);
 }
 
-GameApp::GameApp(Services& services, SocketMaker makeSocket)
-    : s(services), makeSocket_(std::move(makeSocket)), diary_(std::make_unique<Diary>(Diary::defaultPath()))
+GameApp::GameApp(Services& services, SocketMaker makeSocket, std::unique_ptr<NotificationBus> notifications)
+    : s(services), makeSocket_(std::move(makeSocket)), diary_(std::make_unique<Diary>(Diary::defaultPath())),
+      notifications_(std::move(notifications))
 {
     initPictures();
     defineWindows();
@@ -61,7 +64,11 @@ void GameApp::defineWindows()
     WindowRegistry& w = windows_;
     w.define(Window::frmSplash, [this] { return new frmSplash(s); });
     // The main window opens for a game: a new one, or the one stored.
-    w.define(Window::frmMain, [this] { return new frmMain(s, beginGame()); });
+    w.define(Window::frmMain, [this] {
+        auto* main = new frmMain(s, beginGame());
+        tellTheDesktop(*main);
+        return main;
+    });
     registerProgressWindows(w, s);
     registerChatWindows(w, s, makeSocket_);
     registerPlayWindows(w, s);
@@ -113,6 +120,25 @@ void GameApp::keepDiary(GameState& game)
     connect(&game, &GameState::aboutToEnd, keeper, &DiaryKeeper::aboutToEnd);
     connect(&game, &GameState::ended, keeper, &DiaryKeeper::ended);
     connect(&game, &GameState::wasReset, keeper, &DiaryKeeper::wasReset);
+}
+
+void GameApp::tellTheDesktop(frmMain& main)
+{
+    if (!notifications_)
+        return;
+    auto* notices = new DesktopNotices(
+        game_->state, s.scheduler(), *notifications_, [&main] { return main.lookingElsewhere(); }, &main);
+    connect(notices, &DesktopNotices::showGameAsked, this, [this](const QString& token) {
+        // Wayland lets a window take the front only with the token the notice brought.
+        if (!token.isEmpty())
+            qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+        if (game_ && !game_->state.isStopped())
+            windows_.open(Window::frmMain);
+    });
+    // Where no notification server runs, the tray (if any) says it: one notice either way.
+    connect(notices, &DesktopNotices::undelivered, &main, &frmMain::showTrayMessage);
+    connect(&main, &frmMain::playerReturned, notices, &DesktopNotices::playerReturned);
+    connect(&main, &frmMain::leaving, notices, &DesktopNotices::withdrawAll);
 }
 
 void GameApp::tellDiaryTrouble(const QString& message)

@@ -10,7 +10,9 @@
 class DatagramSocket;
 class Diary;
 class Game;
+class frmMain;
 class GameState;
+class NotificationBus;
 class Services;
 
 // The run of the game, on top of everything else: it defines every window, turns what the
@@ -21,7 +23,9 @@ class GameApp : public QObject {
 public:
     using SocketMaker = std::function<std::unique_ptr<DatagramSocket>()>;
     // makeSocket: the chat's sockets; without it the communication centre has no network.
-    explicit GameApp(Services& services, SocketMaker makeSocket = {});
+    // notifications: the desktop's notification server; without it the desktop hears nothing.
+    explicit GameApp(Services& services, SocketMaker makeSocket = {},
+                     std::unique_ptr<NotificationBus> notifications = {});
     ~GameApp() override;
     // Opens the splash window.
     void start();
@@ -42,6 +46,8 @@ private:
     void showWhatHappens(GameState& game);
     // Pimble's diary hears what happens in the game.
     void keepDiary(GameState& game);
+    // The desktop hears what needs the player while he is away from the main window.
+    void tellTheDesktop(frmMain& main);
     void tellDiaryTrouble(const QString& message);
     void tellSaveFailed(const QString& path);
 
@@ -49,6 +55,7 @@ private:
     WindowRegistry windows_;
     SocketMaker makeSocket_;
     std::unique_ptr<Diary> diary_;
+    std::unique_ptr<NotificationBus> notifications_;
     std::unique_ptr<Game> game_;
 };
 

@@ -1,7 +1,10 @@
 #include "RealServices.h"
+#include "WindowPlacement.h"
 
 #include "rules/core/Services.h"
 #include "windows/base/QtDialogs.h"
+
+#include <QGuiApplication>
 
 std::unique_ptr<Services> makeRealServices()
 {
@@ -17,5 +20,7 @@ std::unique_ptr<Services> makeRealServices()
         store->flush();
         instance->release();
     });
-    return std::make_unique<Services>(std::move(p));
+    auto services = std::make_unique<Services>(std::move(p));
+    services->placesWindows = platformPlacesWindows(QGuiApplication::platformName());
+    return services;
 }

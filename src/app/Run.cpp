@@ -1,5 +1,6 @@
 #include "Run.h"
 
+#include "DBusNotificationBus.h"
 #include "GameApp.h"
 #include "RealServices.h"
 #include "Translations.h"
@@ -49,7 +50,7 @@ int runGame(int argc, char** argv, const std::function<void(GameApp&, Services&)
         std::signal(SIGHUP, onSignal);
     }
 
-    GameApp game(*services, makeUdpSocket);
+    GameApp game(*services, makeUdpSocket, std::make_unique<DBusNotificationBus>());
     QApplication::setWindowIcon(QIcon(picturePath(QStringLiteral("app-icon"))));
     if (beforeStart)
         beforeStart(game, *services);

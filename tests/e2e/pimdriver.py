@@ -81,9 +81,10 @@ class E2EError(AssertionError):
 
 
 class Game:
-    def __init__(self, store=None, scale=1, width=1280, height=800, home=None, user=None):
+    def __init__(self, store=None, scale=1, width=1280, height=800, home=None, user=None, wayland=None):
         """user: (uid, gid) of an unprivileged player to run the game as (root ignores file
-        permissions); the temporary home becomes theirs and the X server lets them in."""
+        permissions); the temporary home becomes theirs and the X server lets them in.
+        wayland: a desktop of wayland.py to run the game on, instead of an X server of its own."""
         self.dir = home or tempfile.mkdtemp(prefix="pimbleton-e2e-")
         self.config = os.path.join(self.dir, "config")
         self.runtime = os.path.join(self.dir, "run")
@@ -100,6 +101,23 @@ class Game:
                 for name in [folder] + [os.path.join(folder, n) for n in dirs + files]:
                     os.chown(name, *user)
         self.scale = scale
+        self.env = dict(os.environ)
+        self.env.update({
+            "XDG_CONFIG_HOME": self.config,
+            "XDG_RUNTIME_DIR": self.runtime,
+            "HOME": self.dir,
+            "QT_SCALE_FACTOR": str(scale),
+            # The game in English, whatever the machine's language; a test may ask for another.
+            "LANGUAGE": "en",
+        })
+        self.env.pop("QT_LOGGING_RULES", None)
+        self.processes = []
+        self.xvfb = None
+        if wayland:
+            self.env.pop("DISPLAY", None)
+            self.env.update(wayland.client_env())
+            self.env["QT_QPA_PLATFORM"] = "wayland"
+            return
         # Xvfb picks a free display itself and tells it once it accepts clients.
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
@@ -112,19 +130,7 @@ class Game:
         if not line:
             raise E2EError("Xvfb did not start")
         self.display = int(line)
-        self.env = dict(os.environ)
-        self.env.update({
-            "DISPLAY": f":{self.display}",
-            "XDG_CONFIG_HOME": self.config,
-            "XDG_RUNTIME_DIR": self.runtime,
-            "HOME": self.dir,
-            "QT_QPA_PLATFORM": "xcb",
-            "QT_SCALE_FACTOR": str(scale),
-            # The game in English, whatever the machine's language; a test may ask for another.
-            "LANGUAGE": "en",
-        })
-        self.env.pop("QT_LOGGING_RULES", None)
-        self.processes = []
+        self.env.update({"DISPLAY": f":{self.display}", "QT_QPA_PLATFORM": "xcb"})
 
     # -- the game -------------------------------------------------------------------------
     def start(self, env=None):
@@ -146,11 +152,12 @@ class Game:
             if p.poll() is None:
                 p.kill()
                 p.wait()
-        self.xvfb.terminate()
-        try:
-            self.xvfb.wait(5)
-        except subprocess.TimeoutExpired:
-            self.xvfb.kill()
+        if self.xvfb:
+            self.xvfb.terminate()
+            try:
+                self.xvfb.wait(5)
+            except subprocess.TimeoutExpired:
+                self.xvfb.kill()
         if not os.environ.get("PIMBLETON_KEEP_E2E"):
             shutil.rmtree(self.dir, ignore_errors=True)
 

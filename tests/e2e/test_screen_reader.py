@@ -8,10 +8,9 @@ lives beside Debian's own python3). Where the bus cannot start it skips, saying 
 """
 import os
 import shutil
-import subprocess
-import sys
 import time
 
+import a11y
 import pimdriver
 from pimdriver import K, S
 
@@ -19,95 +18,16 @@ INSIDE = "PIMBLETON_A11Y_SESSION"
 STORE = {S.Statistics: {K.Funds: "240", K.FOOD: "3", K.Happiness: "55", K.Days: "4"}}
 
 
-def skip(why):
-    print(f"SKIP: {why}")
-    sys.exit(77)
-
-
-def python_with_pyatspi():
-    for python in (sys.executable, "/usr/bin/python3"):
-        if python and os.path.exists(python) and subprocess.run(
-                [python, "-c", "import pyatspi"], capture_output=True).returncode == 0:
-            return python
-    return None
-
-
-def run_inside_own_session():
-    """Runs this file again under its own session bus, with a python that has pyatspi."""
-    if not shutil.which("dbus-run-session"):
-        skip("dbus-run-session is needed (Debian's dbus package)")
-    python = python_with_pyatspi()
-    if not python:
-        skip("pyatspi is needed (Debian's python3-pyatspi package)")
-    env = dict(os.environ, **{INSIDE: "1"})
-    env["PYTHONPATH"] = os.path.dirname(os.path.abspath(__file__))
-    r = subprocess.run(["dbus-run-session", "--", python, "-u", os.path.abspath(__file__)], env=env)
-    sys.exit(r.returncode)
-
-
-def start_accessibility_bus():
-    launcher = next((p for p in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
-                     if os.path.exists(p)), None)
-    if not launcher:
-        skip("at-spi-bus-launcher is needed (Debian's at-spi2-core package)")
-    bus = subprocess.Popen([launcher, "--launch-immediately"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    deadline = time.time() + 10
-    while time.time() < deadline:
-        r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                            "org.a11y.Bus.GetAddress"], capture_output=True, text=True)
-        if r.returncode == 0 and "unix:" in r.stdout:
-            return bus
-        if bus.poll() is not None:
-            break
-        time.sleep(0.2)
-    bus.kill()
-    skip("the accessibility bus did not start")
-
-
-def heard(node, found, depth=0):
-    """Every (role, name) below node."""
-    if node is None or depth > 40:
-        return found
-    try:
-        found.append((node.getRoleName(), node.name or ""))
-        count = node.childCount
-    except Exception:
-        return found
-    for i in range(count):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
-        heard(child, found, depth + 1)
-    return found
-
-
-def main_window(pyatspi, caption, timeout=20):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is None:
-                continue
-            for window in app:
-                if window is not None and window.name == caption:
-                    return window
-        time.sleep(0.5)
-    raise pimdriver.E2EError(f"no accessible window {caption!r} on the bus")
-
-
 def read_game():
-    import pyatspi
-    bus = start_accessibility_bus()
+    bus = a11y.start_accessibility_bus()
     try:
         with pimdriver.Game(store=STORE) as g:
-            g.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-            g.env["QT_ACCESSIBILITY"] = "1"
+            g.env.update(a11y.GAME_ENV)
             g.start_and_enter()
-            window = main_window(pyatspi, " Pimbleton")
+            window = a11y.window(" Pimbleton")
             time.sleep(1.0)
             hours = g.read_store()[S.Statistics].get(K.TimeLft, "24")
-            nodes = heard(window, [])
+            nodes = a11y.heard(window, [])
             names = [name for _, name in nodes]
             print(f"{len(nodes)} accessible objects in the main window")
 
@@ -133,8 +53,7 @@ def read_game():
 
 
 if __name__ == "__main__":
-    if os.environ.get(INSIDE) != "1":
-        if not shutil.which("Xvfb") or not shutil.which("xdotool"):
-            skip("Xvfb and xdotool are needed")
-        run_inside_own_session()
+    if os.environ.get(INSIDE) != "1" and (not shutil.which("Xvfb") or not shutil.which("xdotool")):
+        a11y.skip("Xvfb and xdotool are needed")
+    a11y.run_inside_own_session(__file__, INSIDE)
     pimdriver.main(read_game)

@@ -19,7 +19,9 @@ GameFixture::GameFixture()
 void GameFixture::makeApp()
 {
     game_ = nullptr;
-    app_ = std::make_unique<GameApp>(*services_);
+    auto notifications = std::make_unique<FakeNotificationBus>();
+    notifications_ = notifications.get();
+    app_ = std::make_unique<GameApp>(*services_, GameApp::SocketMaker{}, std::move(notifications));
     QObject::connect(app_.get(), &GameApp::gameBegun, [this](Game& game) { game_ = &game; });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RuleFixture.h"
+#include "FakeNotificationBus.h"
 
 #include "app/GameApp.h"
 
@@ -16,6 +17,7 @@ public:
     ~GameFixture();
 
     WindowRegistry& windows() { return app_->windows(); }
+    FakeNotificationBus& notifications() { return *notifications_; }
 
     // Opens the main window as the splash's click does: its start-up runs.
     frmMain* startGame();
@@ -50,6 +52,7 @@ private:
     void makeApp();
     void deleteWindows();
 
+    FakeNotificationBus* notifications_ = nullptr;
     std::unique_ptr<GameApp> app_;
     Game* game_ = nullptr;
 };

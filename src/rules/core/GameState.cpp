@@ -377,6 +377,7 @@ void GameState::RentFallsDue()
     }
     s.put(Key::RentAmt, rent);
     emit attentionNeeded(tr("The rent is due."));
+    emit rentFellDue();
     lblWeek->setText(QStringLiteral("7"));
     s.message(tr("Your rent is now due...please visit the bank and pay."));
 }

@@ -123,6 +123,8 @@ signals:
     // Something the player should see now: a need's grace period has begun, or the rent
     // has fallen due.
     void attentionNeeded(const QString& reason);
+    // The rent has fallen due (and the player is told so).
+    void rentFellDue();
     // The game is loaded and running: a new one, or one stored earlier.
     void begun(bool newGame);
     // Pimble has slept through a night: a day more is counted.

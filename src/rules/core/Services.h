@@ -39,6 +39,10 @@ public:
 
     // Where the main window last stood (twips), for the end of the run.
     std::optional<QPoint> mainPosition;
+    // Whether the desktop lets the game place its main window. A Wayland compositor places
+    // every window itself (and Qt reports it at 0,0): there the stored position is neither
+    // used nor overwritten, and waits for the next desktop that lets the game place it.
+    bool placesWindows = true;
 
     // Shorthands used everywhere.
     QString get(const QString& key, const QString& def) { return store().GetSetting(Section::Statistics, key, def); }

@@ -1,11 +1,14 @@
 #include "Controls.h"
 
+#include "GameWindow.h"
+#include "ScreenReader.h"
 #include "Twips.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -14,6 +17,18 @@
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
+    // Reached by Tab, not taken by a click: a click acts at once.
+    setFocusPolicy(Qt::TabFocus);
+    hearAsButton(this);
+}
+
+void ClickLabel::press()
+{
+    static const QMetaMethod click = QMetaMethod::fromSignal(&ClickLabel::clicked);
+    if (!isSignalConnected(click) && isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::doubleClicked)))
+        emit doubleClicked();
+    else
+        emit clicked();
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* e)
@@ -39,9 +54,84 @@ void ClickLabel::keyPressEvent(QKeyEvent* e)
 {
     // Keyboard players reach clickable labels by Tab and use them with Space or Enter.
     if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        emit clicked();
+        press();
     else
         QLabel::keyPressEvent(e);
+}
+
+namespace {
+
+// The keyboard's focus ring: drawn around a label, just outside it, so that it covers none of
+// the label's text. It lies over the label's neighbours and takes no clicks.
+class FocusRing : public QWidget {
+public:
+    static constexpr int Margin = 3;
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        // A dark ring with a light edge inside reads on the map's pictures and on plain grey.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.setPen(QPen(QColor(255, 255, 255, 200), 1));
+        p.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+    }
+};
+
+} // namespace
+
+void ClickLabel::showRing(bool show)
+{
+    QWidget* around = parentWidget();
+    if (!show || !around) {
+        delete ring_;
+        return;
+    }
+    if (!ring_) {
+        ring_ = new FocusRing(around);
+        ring_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    const int m = FocusRing::Margin;
+    ring_->setGeometry(geometry().adjusted(-m, -m, m, m).intersected(around->rect()));
+    ring_->raise();
+    ring_->show();
+}
+
+void ClickLabel::focusInEvent(QFocusEvent* e)
+{
+    QLabel::focusInEvent(e);
+    // As the style's buttons do: only once the player has moved the focus by keyboard in this
+    // window, so that a mouse player never sees it.
+    showRing(window()->testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
+void ClickLabel::focusOutEvent(QFocusEvent* e)
+{
+    QLabel::focusOutEvent(e);
+    showRing(false);
+}
+
+void ClickLabel::moveEvent(QMoveEvent* e)
+{
+    QLabel::moveEvent(e);
+    if (ring_)
+        showRing(true);
+}
+
+void ClickLabel::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    if (ring_)
+        showRing(true);
+}
+
+void ClickLabel::hideEvent(QHideEvent* e)
+{
+    QLabel::hideEvent(e);
+    showRing(false);
 }
 
 QString picturePath(const QString& name)
@@ -174,7 +264,11 @@ QPushButton* placedButton(QWidget* parent, const char* name, const QString& capt
 
 QPushButton* returnButton(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
-    return placedButton(parent, name, QCoreApplication::translate("Controls", "&Return..."), left, top, width, height);
+    QPushButton* b =
+        placedButton(parent, name, QCoreApplication::translate("Controls", "&Return..."), left, top, width, height);
+    if (auto* w = qobject_cast<GameWindow*>(parent->window()))
+        w->setReturnButton(b);
+    return b;
 }
 
 QFrame* rule(QWidget* parent, int left, int top, int width, const char* name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -8,11 +9,17 @@
 
 class QSvgRenderer;
 
-// A label that answers clicks: the game's clickable texts and transparent hotspots.
+// A label that answers clicks: the game's clickable texts and transparent hotspots. It is a
+// button to the keyboard and to screen readers too: Tab reaches it, a ring shows it has the
+// keyboard's focus, Space or Enter presses it, and a screen reader offers to press it.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickLabel(const QString& text = {}, QWidget* parent = nullptr);
+
+    // What a press by keyboard or screen reader does: a click, or a double click where the
+    // label answers only those.
+    void press();
 
 signals:
     void clicked();
@@ -23,9 +30,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
+    // The ring around the label while the keyboard's focus is on it.
+    void showRing(bool show);
+
     bool pressed_ = false;
+    QPointer<QWidget> ring_;
 };
 
 // A picture from the game's set, drawn from its SVG at the widget's size, so it stays crisp
@@ -80,7 +96,7 @@ ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, co
 // A push button placed in twips (the game's usual button is 1215 by 375), named.
 QPushButton* placedButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                           int width = 1215, int height = 375);
-// The "&Return..." button of a window, placed in twips.
+// The "&Return..." button of a window, placed in twips; Escape in the window presses it.
 QPushButton* returnButton(QWidget* parent, const char* name, int left, int top, int width = 1215, int height = 375);
 // A sunken horizontal rule placed in twips; named where a name is given.
 QFrame* rule(QWidget* parent, int left, int top, int width, const char* name = nullptr);

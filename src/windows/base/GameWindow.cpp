@@ -5,11 +5,17 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 GameWindow::GameWindow(Services& services, const QString& caption, int clientWidthTwips, int clientHeightTwips,
                        QWidget* parent)
-    : QWidget(parent, Qt::Window), s(services)
+    // A window of fixed size offers no maximise button, also where the game draws its own
+    // title bar (Wayland).
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      s(services)
 {
     setCaption(caption);
     setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
@@ -62,8 +68,18 @@ void GameWindow::closeEvent(QCloseEvent* e)
 
 void GameWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (defaultButton_ && defaultButton_->isEnabled() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-        defaultButton_->click();
+    // A key comes here when the focused control has not used it.
+    const auto usable = [](QAbstractButton* b) { return b && b->isEnabled(); };
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+        if (!qobject_cast<QPushButton*>(focused) && !qobject_cast<QToolButton*>(focused))
+            focused = nullptr;
+        if (QAbstractButton* b = usable(focused) ? focused : defaultButton_; usable(b)) {
+            b->click();
+            return;
+        }
+    } else if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && usable(returnButton_)) {
+        returnButton_->click();
         return;
     }
     QWidget::keyPressEvent(e);

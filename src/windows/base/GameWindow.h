@@ -9,7 +9,8 @@
 class QAbstractButton;
 
 // The base of every window of the game: a fixed client area given in twips, a caption, the
-// services, and the window's own way out.
+// services, and the window's own way out. The keyboard works it as a dialog: Enter presses
+// the focused button (else the default button), Escape presses the "&Return..." button.
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ public:
     WindowRegistry& windows() const { return *registry_; }
     // Closed, and waiting to be deleted.
     bool isClosed() const { return closed_; }
+    // The button that leaves the window (its "&Return..."): Escape presses it.
+    void setReturnButton(QAbstractButton* button) { returnButton_ = button; }
 
 protected:
     // Closes this window and shows the named one (opening it if needed).
@@ -55,6 +58,7 @@ private:
     friend class WindowRegistry;
     WindowRegistry* registry_ = nullptr; // set by the registry that made the window
     QAbstractButton* defaultButton_ = nullptr;
+    QAbstractButton* returnButton_ = nullptr;
     QString caption_;
     QString returnTarget_;
     bool closed_ = false;

@@ -1,5 +1,8 @@
 #include "ScreenReader.h"
 
+#include "Controls.h"
+
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -10,6 +13,7 @@ namespace {
 constexpr const char* PhraseProperty = "pimbleton_phrase";
 constexpr const char* PassedByProperty = "pimbleton_passedBy";
 constexpr const char* PassesByProperty = "pimbleton_passesBy";
+constexpr const char* PressAfterAnswerProperty = "pimbleton_pressAfterAnswer";
 
 // A figure's label, named with its whole phrase.
 class PhraseInterface : public QAccessibleWidget {
@@ -23,6 +27,78 @@ public:
             return label->property(PhraseProperty).toString().arg(label->text());
         return QAccessibleWidget::text(t);
     }
+};
+
+// A clickable label: a button that a screen reader presses as a click does. It is named by
+// its accessible name, else by its text.
+class PressableInterface : public QAccessibleWidget {
+public:
+    explicit PressableInterface(ClickLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && said.isEmpty())
+            said = static_cast<QLabel*>(widget())->text().simplified();
+        return said;
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // After the bus has had its answer: the press may open a message box that waits.
+        auto* label = static_cast<ClickLabel*>(widget());
+        if (label->isEnabled())
+            QMetaObject::invokeMethod(label, &ClickLabel::press, Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return action == pressAction() ? QStringList{QStringLiteral("Space")}
+                                       : QAccessibleWidget::keyBindingsForAction(action);
+    }
+};
+
+// A button that a screen reader presses by a click that follows the answer.
+class AnsweringButtonInterface : public QAccessibleWidget {
+public:
+    explicit AnsweringButtonInterface(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && said.isEmpty())
+            said = button()->text().remove(QLatin1Char('&'));
+        return said;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.pressed = button()->isDown();
+        return st;
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (button()->isEnabled())
+            QMetaObject::invokeMethod(button(), &QAbstractButton::click, Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return action == pressAction() ? QStringList{QStringLiteral("Space")}
+                                       : QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
 // A widget whose children are heard, all but those passed by.
@@ -64,6 +140,10 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object)
         return new PhraseInterface(label);
     if (w->property(PassesByProperty).toBool())
         return new HeardChildren(w);
+    if (auto* clickable = qobject_cast<ClickLabel*>(w))
+        return new PressableInterface(clickable);
+    if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->property(PressAfterAnswerProperty).toBool())
+        return new AnsweringButtonInterface(button);
     return nullptr;
 }
 
@@ -103,4 +183,17 @@ void passBy(QWidget* widget)
         parent->setProperty(PassesByProperty, true);
         renew(parent);
     }
+}
+
+void hearAsButton(ClickLabel* label)
+{
+    installOnce();
+    renew(label);
+}
+
+void pressAfterAnswer(QAbstractButton* button)
+{
+    installOnce();
+    button->setProperty(PressAfterAnswerProperty, true);
+    renew(button);
 }

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+class ClickLabel;
+class QAbstractButton;
 class QLabel;
 class QWidget;
 
@@ -17,3 +19,11 @@ void hearAsPhrase(QLabel* value, const QString& phrase, std::initializer_list<QW
 // A decoration, or words that are heard elsewhere: a screen reader passes it by (it is left
 // out of its parent's children).
 void passBy(QWidget* widget);
+
+// A clickable label is heard as a button, and a screen reader can press it.
+void hearAsButton(ClickLabel* label);
+
+// A button whose press may open a message box, which waits for the player: a screen reader's
+// press is answered at once, and the click follows (Qt's tool buttons would click first, and
+// the screen reader would wait for the box to close).
+void pressAfterAnswer(QAbstractButton* button);

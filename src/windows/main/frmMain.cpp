@@ -56,13 +56,30 @@ frmMain::frmMain(Services& services, Game& game)
 
 void frmMain::askForAttention(const QString& reason)
 {
-    // Only when the player is looking elsewhere; the game's timings stay as they are.
-    if (isActiveWindow())
+    // Only when the player is looking elsewhere; the game's timings stay as they are. The
+    // desktop's notice is the application's to send (one notice, with or without a tray).
+    if (!lookingElsewhere())
         return;
     QApplication::alert(this);
-    if (showTray())
-        tray_->showMessage(QStringLiteral("Pimbleton"), reason);
     emit attentionAsked(reason);
+}
+
+bool frmMain::lookingElsewhere() const
+{
+    return isVisible() && !isActiveWindow();
+}
+
+void frmMain::showTrayMessage(const QString& text)
+{
+    if (showTray())
+        tray_->showMessage(QStringLiteral("Pimbleton"), text);
+}
+
+void frmMain::changeEvent(QEvent* e)
+{
+    GameWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        emit playerReturned();
 }
 
 bool frmMain::showTray()
@@ -252,6 +269,7 @@ void frmMain::buildButtons(QWidget* area)
         button->setToolTip(tr(b.tip));
         button->setAccessibleName(tr(b.caption));
         button->setFocusPolicy(Qt::StrongFocus);
+        pressAfterAnswer(button);
         button->setGeometry(twipsRect(left, 2790, 765, 855));
         left += 765 + gap;
         const QString name = QLatin1String(b.name);
@@ -373,9 +391,11 @@ void frmMain::load()
     }
     game_.readMode();
     setCaption(s.store().GetSetting(Section::Startup, Key::Title, QStringLiteral(" Pimbleton")));
-    const QPoint centre = centredTwips();
-    setPositionTwips(toNumber(s.store().GetSetting(Section::Startup, Key::Left, double(centre.x()))),
-                     toNumber(s.store().GetSetting(Section::Startup, Key::Top, double(centre.y()))));
+    if (s.placesWindows) {
+        const QPoint centre = centredTwips();
+        setPositionTwips(toNumber(s.store().GetSetting(Section::Startup, Key::Left, double(centre.x()))),
+                         toNumber(s.store().GetSetting(Section::Startup, Key::Top, double(centre.y()))));
+    }
     game_.loadFields();
     mood_.follow();
     if (!game_.isOver())
@@ -406,6 +426,8 @@ QPoint frmMain::centredTwips() const
 void frmMain::storePosition(Services& s, QPoint twips)
 {
     s.mainPosition = twips;
+    if (!s.placesWindows)
+        return;
     s.store().SaveSetting(Section::Startup, Key::Left, numberText(float(twips.x())));
     s.store().SaveSetting(Section::Startup, Key::Top, numberText(float(twips.y())));
 }
@@ -418,6 +440,7 @@ void frmMain::storePosition()
 void frmMain::exitGame()
 {
     storePosition();
+    emit leaving();
     s.message(tr("Thankyou for using Pimbleton!"));
     s.ending().endNow();
 }
@@ -425,6 +448,7 @@ void frmMain::exitGame()
 void frmMain::onClose()
 {
     storePosition();
+    emit leaving();
     game_.stop();
     // The main window lives for the whole run: the game's other windows go with it, and
     // once none is left the run ends (GameApp::runEnded thanks the player).

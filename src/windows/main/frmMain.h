@@ -30,15 +30,27 @@ public:
     void setPositionTwips(double left, double top);
     // Centred on the screen, in twips.
     QPoint centredTwips() const;
-    // Stores "Left" and "Top" (single-precision twips) and remembers them for the end of the run.
+    // Stores "Left" and "Top" (single-precision twips) and remembers them for the end of the
+    // run; where the desktop places the windows itself, it only remembers them.
     static void storePosition(Services& s, QPoint twips);
+
+    // The player is away from the main window: it is shown, and another window (of the game
+    // or not) has the keyboard.
+    bool lookingElsewhere() const;
+    // Where the desktop has a tray, a message from the game's icon there.
+    void showTrayMessage(const QString& text);
 
 signals:
     // The main window asked the desktop for the player's attention.
     void attentionAsked(const QString& reason);
+    // The player is back at the main window.
+    void playerReturned();
+    // The run of the game in this window ends: closed, or the player exits.
+    void leaving();
 
 protected:
     void onClose() override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void buildMenus();

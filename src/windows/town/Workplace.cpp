@@ -25,7 +25,6 @@ Workplace::Workplace(Services& services, GameState& game, const Look& look)
         auto* name = new ClickLabel(QCoreApplication::translate("Shop", item.itemText), this);
         name->setObjectName(QLatin1String(item.itemName));
         name->setTextFormat(Qt::PlainText);
-        name->setFocusPolicy(Qt::TabFocus);
         // The name may use the row up to its price.
         place(name, item.itemLeft, item.top, item.priceLeft - item.itemLeft - 45, 255);
         fitText(name);

@@ -93,7 +93,6 @@ ClickLabel* hotspot(QWidget* parent, const char* name, const QString& what, int 
     spot->setObjectName(QLatin1String(name));
     spot->setAccessibleName(what);
     spot->setToolTip(what);
-    spot->setFocusPolicy(Qt::TabFocus);
     place(spot, left, top, width, height);
     return spot;
 }
@@ -181,6 +180,7 @@ frmWork::frmWork(Services& services, GameState& game)
     // Home to the main window; the town's own button has two dots, not three.
     Command1 = placedButton(this, "Command1", tr("&Return.."), 4080, 5280, 1095, 375);
     connect(Command1, &QPushButton::clicked, this, &frmWork::goBack);
+    setReturnButton(Command1);
 
     // The trees and the pictures of the cleaner, the home and the factory cost an hour.
     for (Picture* p : {trees[0], trees[1], trees[2], Image4, Image5, Image6})

@@ -1,0 +1,145 @@
+#include "DesktopNotices.h"
+
+#include "rules/core/Mood.h"
+#include "rules/core/Scheduler.h"
+
+#include <QCoreApplication>
+
+DesktopNotices::DesktopNotices(GameState& game, Scheduler& scheduler, NotificationBus& bus,
+                               std::function<bool()> lookingElsewhere, QObject* parent)
+    : QObject(parent), scheduler_(scheduler), bus_(&bus), lookingElsewhere_(std::move(lookingElsewhere))
+{
+    const struct {
+        GameTimer* grace;
+        GameState::Need need;
+        Topic topic;
+    } graces[] = {{game.tmrFoodEX, GameState::Need::Food, Hunger},
+                  {game.tmrUnhappy, GameState::Need::Happiness, Unhappiness},
+                  {game.tmrCleanEX, GameState::Need::Cleanliness, Dirt}};
+    for (const auto& g : graces) {
+        connect(g.grace, &GameTimer::started, this, [this, &game, g] {
+            if (!game.isOver() && lookingElsewhere_())
+                show(g.topic, graceNotice(g.need, g.grace->due() - scheduler_.now()));
+        });
+        // Met, or stopped with the game.
+        connect(g.grace, &GameTimer::stopped, this, [this, g] { withdraw(g.topic); });
+    }
+    connect(&game, &GameState::rentFellDue, this, [this] {
+        if (lookingElsewhere_())
+            show(Rent, rentNotice());
+    });
+    connect(&game, &GameState::ended, this, &DesktopNotices::withdrawAll);
+
+    connect(&bus, &NotificationBus::activationToken, this, [this](uint id, const QString& token) {
+        if (Slot* slot = slotOf(id))
+            slot->token = token;
+    });
+    connect(&bus, &NotificationBus::actionInvoked, this, [this](uint id, const QString& action) {
+        if (Slot* slot = slotOf(id); slot && action == NotificationBus::defaultActionKey())
+            emit showGameAsked(slot->token);
+    });
+    connect(&bus, &NotificationBus::closed, this, [this](uint id) {
+        // Gone by the player's hand or the desktop's: nothing left to withdraw.
+        if (Slot* slot = slotOf(id)) {
+            slot->id.reset();
+            slot->token.clear();
+        }
+    });
+}
+
+DesktopNotices::~DesktopNotices()
+{
+    withdrawAll();
+}
+
+DesktopNotice DesktopNotices::graceNotice(GameState::Need need, qint64 msLeft)
+{
+    const qint64 seconds = std::max<qint64>(1, (msLeft + 999) / 1000);
+    Mood mood{Mood::Hungry, true};
+    QString remedy;
+    switch (need) {
+    case GameState::Need::Food:
+        remedy = tr("Give him a meal, or the game ends.");
+        break;
+    case GameState::Need::Happiness:
+        mood.kind = Mood::Unhappy;
+        remedy = tr("Cheer him up, or the game ends.");
+        break;
+    case GameState::Need::Cleanliness:
+        mood.kind = Mood::Dirty;
+        remedy = tr("Clean his home, or the game ends.");
+        break;
+    }
+    DesktopNotice notice;
+    notice.summary = seconds == 1 ? tr("%1 - 1 second left").arg(mood.words())
+                                  : tr("%1 - %2 seconds left").arg(mood.words()).arg(seconds);
+    notice.body = remedy;
+    notice.urgency = DesktopNotice::Urgency::Critical;
+    notice.defaultAction = tr("Show Pimble");
+    return notice;
+}
+
+DesktopNotice DesktopNotices::rentNotice()
+{
+    DesktopNotice notice;
+    notice.summary = QCoreApplication::translate("GameState", "The rent is due.");
+    notice.body = tr("Pay it at the LOCAL BANK before the next rent falls due.");
+    notice.urgency = DesktopNotice::Urgency::Normal;
+    notice.defaultAction = tr("Show Pimble");
+    return notice;
+}
+
+void DesktopNotices::playerReturned()
+{
+    withdraw(Rent);
+}
+
+void DesktopNotices::withdrawAll()
+{
+    for (int topic = 0; topic < TopicCount; ++topic)
+        withdraw(Topic(topic));
+}
+
+void DesktopNotices::show(Topic topic, const DesktopNotice& notice)
+{
+    if (!bus_)
+        return;
+    withdraw(topic);
+    Slot& slot = slots_[topic];
+    slot.wanted = true;
+    const quint64 asked = ++slot.asked;
+    bus_->notify(notice, this, [this, topic, asked, text = notice.summary](std::optional<uint> id) {
+        Slot& slot = slots_[topic];
+        const bool wanted = slot.wanted && slot.asked == asked;
+        if (!id) {
+            if (wanted) {
+                slot.wanted = false;
+                emit undelivered(text);
+            }
+        } else if (!wanted) {
+            // Withdrawn before the server answered.
+            if (bus_)
+                bus_->withdraw(*id);
+        } else {
+            slot.id = id;
+        }
+    });
+}
+
+void DesktopNotices::withdraw(Topic topic)
+{
+    Slot& slot = slots_[topic];
+    slot.wanted = false;
+    slot.token.clear();
+    if (slot.id && bus_)
+        bus_->withdraw(*slot.id);
+    slot.id.reset();
+}
+
+DesktopNotices::Slot* DesktopNotices::slotOf(uint id)
+{
+    for (Slot& slot : slots_)
+        if (slot.id == id)
+            return &slot;
+    return nullptr;
+}
