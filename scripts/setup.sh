@@ -20,13 +20,15 @@ game_packages=(
 # screenshots, the desktop-file and AppStream validators, network namespaces for the chat,
 # the Debian package's own checker, the accessibility bus, a headless Wayland compositor with
 # its screenshot and typing tools, a notification server of the tests' own (python3-dbus,
-# python3-gi), and a faster clock for the game (faketime).
+# python3-gi), a faster clock for the game (faketime),
+# and clang with libFuzzer for the fuzz targets.
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream iproute2 python3
     lintian
     at-spi2-core python3-pyatspi dbus
     sway wtype grim python3-dbus python3-gi faketime
+    clang libclang-rt-14-dev
 )
 
 # Installs those of the named packages that are missing, as root or through sudo.

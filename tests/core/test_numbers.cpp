@@ -1,8 +1,22 @@
 #include "rules/core/NumberText.h"
+#include "rules/core/Store.h"
+#include "rules/core/StoreKeys.h"
 
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
+
+namespace {
+// 16,000 zeros, a point, 16,000 zeros and one more character: the text that once took a
+// backtracking reader minutes to refuse.
+QString pathological(QChar last)
+{
+    return QString(16000, u'0') + u'.' + QString(16000, u'0') + last;
+}
+} // namespace
 
 class NumbersTest : public QObject {
     Q_OBJECT
@@ -49,8 +63,20 @@ private slots:
         QTest::newRow("inf") << "inf" << false << 0.0;
         QTest::newRow("overflow") << "1e400" << false << 0.0;
         QTest::newRow("largest held") << "-999999999999999" << true << -999999999999999.0;
-        QTest::newRow("beyond any game") << "1e15" << false << 0.0;
-        QTest::newRow("longer than any game writes") << "0.00000000000000000000001" << false << 0.0;
+        QTest::newRow("the largest held") << "1000000000000000" << true << 1e15;
+        QTest::newRow("beyond any game") << "1.00000000000001e15" << false << 0.0;
+        QTest::newRow("tiny") << "0.00000000000000000000001" << true << 1e-23;
+        QTest::newRow("longer than any game writes") << QStringLiteral("1.") + QString(MaxNumberLength - 1, u'0') << false << 0.0;
+        QTest::newRow("mantissa and exponent digits") << "1.5E+2" << true << 150.0;
+        QTest::newRow("exponent without digits") << "1e" << false << 0.0;
+        QTest::newRow("exponent without a mantissa") << "e5" << false << 0.0;
+        QTest::newRow("signed exponent without digits") << "5e-" << false << 0.0;
+        QTest::newRow("lone point") << "." << false << 0.0;
+        QTest::newRow("point first") << ".5" << true << 0.5;
+        QTest::newRow("point last") << "5." << true << 5.0;
+        QTest::newRow("two points") << "1.2.3" << false << 0.0;
+        QTest::newRow("two signs") << "--1" << false << 0.0;
+        QTest::newRow("zeros and a letter") << QString(170, u'0') + u'.' + QString(169, u'0') + u'x' << false << 0.0;
         QTest::newRow("blank around") << " 12" << false << 0.0;
         QTest::newRow("comma") << "12,5" << false << 0.0;
         QTest::newRow("new line after") << "12\n" << false << 0.0;
@@ -86,6 +112,10 @@ private slots:
         QTest::newRow("lone point") << "." << false;
         QTest::newRow("lone sign") << "-" << false;
         QTest::newRow("new line after") << "12\n" << false;
+        QTest::newRow("two points") << "1.2.3" << false;
+        QTest::newRow("sign after digits") << "12-" << false;
+        QTest::newRow("32,002 characters: zeros, point, zeros and a letter") << pathological(u'x') << false;
+        QTest::newRow("32,002 characters: zeros, point, zeros and a point") << pathological(u'.') << false;
     }
     void refusesTypedNonsense()
     {
@@ -109,6 +139,12 @@ private slots:
         QTest::newRow("309 digits, just beyond a double") << QLatin1Char('2') + QString(308, QLatin1Char('0')) << infinity;
         QTest::newRow("minus a thousand nines") << QLatin1Char('-') + QString(1000, QLatin1Char('9')) << -infinity;
         QTest::newRow("a cent after 400 zeros") << QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QLatin1Char('1') << 0.0;
+        QTest::newRow("32,002 characters: zeros, point, zeros and a 1") << pathological(u'1') << 0.0;
+        QTest::newRow("32,002 characters: zeros, point, zeros and a 0") << pathological(u'0') << 0.0;
+        QTest::newRow("a fraction's leading zeros count")
+            << QStringLiteral("-0007.") + QString(5, QLatin1Char('0')) + QStringLiteral("25000") << -7.0000025;
+        QTest::newRow("plus and a lone fraction") << "+.50" << 0.5;
+        QTest::newRow("minus zero") << "-0" << -0.0;
     }
     void readsTypedAmountsOfAnyLength()
     {
@@ -117,6 +153,89 @@ private slots:
         const std::optional<double> typed = parseTypedNumber(text);
         QVERIFY(typed.has_value());
         QCOMPARE(*typed, value);
+    }
+
+    // However long and however nearly a number, a text is answered at once: the bank reads
+    // whatever its input box holds, up to 32,767 characters.
+    void answersLongTextsAtOnce_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zeros, point, zeros and a letter") << pathological(u'x');
+        QTest::newRow("zeros, point, zeros and a 1") << pathological(u'1');
+        QTest::newRow("zeros, point, zeros and an exponent") << pathological(u'e');
+        QTest::newRow("digits and a sign") << QString(32001, u'9') + u'-';
+        QTest::newRow("points") << QString(32002, u'.');
+    }
+    void answersLongTextsAtOnce()
+    {
+        QFETCH(QString, text);
+        // The best of three, so that a busy computer does not count against the reader.
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 3; ++run) {
+            QElapsedTimer clock;
+            clock.start();
+            parseTypedNumber(text);
+            parseNumber(text);
+            best = std::min(best, clock.nsecsElapsed());
+        }
+        qInfo("%lld characters read in %.3f ms", qlonglong(text.size()), best / 1e6);
+        QVERIFY2(best < 50'000'000, qPrintable(QStringLiteral("%1 ms").arg(best / 1e6)));
+    }
+
+    // Whatever play leaves in a figure, once written, reads back as the number the text
+    // spells, and is written the same again: no number of the game turns into its key's
+    // default on the next start.
+    void readsBackWhatItWrites_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("read");
+        QTest::newRow("money with cents") << 312 - 17.95 * 3 << "258.15" << 258.15;
+        QTest::newRow("interest") << 999 + 999 * 7 / 100.0 << "1068.93" << 1068.93;
+        QTest::newRow("sum back to nothing") << 0.1 + 0.2 - 0.3 << "0.0000000000000000555111512312578"
+                                             << 5.55111512312578e-17;
+        QTest::newRow("a payment a hair below the debt") << 100 - 99.99999999999999 << "0.000000000000014210854715202"
+                                                         << 1.4210854715202e-14;
+        QTest::newRow("negative remainder") << 0.3 - 0.1 - 0.2 << "-0.0000000000000000277555756156289"
+                                            << -2.77555756156289e-17;
+        QTest::newRow("rounded up to the largest held") << 999999999999999.9 << "1000000000000000" << 1e15;
+        QTest::newRow("largest whole held") << -999999999999999.0 << "-999999999999999" << -999999999999999.0;
+        QTest::newRow("fifteen digits kept") << 123456.789012345678 << "123456.789012346" << 123456.789012346;
+        QTest::newRow("minus zero") << -0.0 << "0" << 0.0;
+        QTest::newRow("smallest normal")
+            << std::numeric_limits<double>::min()
+            << QStringLiteral("0.") + QString(307, u'0') + QStringLiteral("22250738585072") << 2.2250738585072e-308;
+        QTest::newRow("nearest 0, negative")
+            << -std::numeric_limits<double>::denorm_min()
+            << QStringLiteral("-0.") + QString(323, u'0') + QStringLiteral("494065645841247")
+            << -std::numeric_limits<double>::denorm_min();
+    }
+    void readsBackWhatItWrites()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QFETCH(double, read);
+        QCOMPARE(numberText(value), text);
+        QVERIFY(text.size() <= MaxNumberLength);
+        const std::optional<double> back = parseNumber(text);
+        QVERIFY(back.has_value());
+        // Exactly the double nearest the text, not merely near it.
+        QVERIFY2(*back == read, qPrintable(QString::number(*back, 'g', 17)));
+        QCOMPARE(numberText(*back), text);
+
+        // And through the store, whose reader takes a damaged number for its default.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pimbleton.conf"));
+        Store(path).SaveSetting(Section::Statistics, Key::Funds, value);
+        QCOMPARE(Store(path).GetSetting(Section::Statistics, Key::Funds, 7.0), text);
+    }
+
+    // A number beyond any game is written as 15 digits do, and read as damaged.
+    void refusesWhatNoGameHolds()
+    {
+        QCOMPARE(numberText(1000000000000006.0), QStringLiteral("1000000000000010"));
+        QVERIFY(!parseNumber(numberText(1000000000000006.0)));
+        QVERIFY(!parseNumber(numberText(-1e20)));
     }
 
     void intRoundsDown()

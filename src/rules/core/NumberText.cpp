@@ -1,7 +1,5 @@
 #include "NumberText.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,14 +49,76 @@ QString numberText(double value)
     return QString::fromLatin1(out);
 }
 
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The first position from i on that is not an ASCII digit.
+qsizetype skipDigits(const QString& text, qsizetype i)
+{
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    return i;
+}
+
+// Where the parts of a decimal number stand in a text: an optional sign, whole digits, and
+// an optional decimal point with fraction digits. Read in one pass from the start: the parts
+// end where the text stops being such a number (at `end`).
+struct Decimal {
+    bool negative = false;
+    qsizetype wholeBegin = 0, wholeEnd = 0;
+    qsizetype fractionBegin = 0, fractionEnd = 0;
+    qsizetype end = 0;
+    bool hasDigit() const { return wholeEnd > wholeBegin || fractionEnd > fractionBegin; }
+};
+
+Decimal readDecimal(const QString& text)
+{
+    Decimal d;
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        d.negative = text[i] == u'-';
+        ++i;
+    }
+    d.wholeBegin = i;
+    d.wholeEnd = i = skipDigits(text, i);
+    d.fractionBegin = d.fractionEnd = i;
+    if (i < text.size() && text[i] == u'.') {
+        d.fractionBegin = ++i;
+        d.fractionEnd = i = skipDigits(text, i);
+    }
+    d.end = i;
+    return d;
+}
+
+} // namespace
+
 std::optional<double> parseNumber(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\z"));
-    if (text.size() > MaxNumberLength || !form.match(text).hasMatch())
+    if (text.size() > MaxNumberLength)
+        return std::nullopt;
+    // A decimal with at least one digit, then perhaps an exponent: "e", a sign, digits.
+    const Decimal d = readDecimal(text);
+    if (!d.hasDigit())
+        return std::nullopt;
+    qsizetype i = d.end;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        const qsizetype digits = i;
+        i = skipDigits(text, i);
+        if (i == digits)
+            return std::nullopt;
+    }
+    if (i != text.size())
         return std::nullopt;
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::abs(value) >= MaxNumber)
+    if (!ok || !std::isfinite(value) || std::abs(value) > MaxNumber)
         return std::nullopt;
     return value;
 }
@@ -70,26 +130,33 @@ double toNumber(const QString& text)
 
 std::optional<double> parseTypedNumber(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^([+-]?)0*([0-9]*)(?:\\.([0-9]*?)0*)?\\z"));
-    const QRegularExpressionMatch m = form.match(text);
-    // At least one digit, before or after the point.
-    if (!m.hasMatch() || !text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+    // One pass over the text, however long: a sign, digits and one point, nothing else, and
+    // at least one digit, before or after the point.
+    const Decimal d = readDecimal(text);
+    if (d.end != text.size() || !d.hasDigit())
         return std::nullopt;
     // Leading zeros and trailing decimal zeros say nothing: what is left is the number.
-    const QString whole = m.captured(2);
-    const QString fraction = m.captured(3);
-    const bool negative = m.captured(1) == QLatin1String("-");
+    qsizetype wholeBegin = d.wholeBegin;
+    while (wholeBegin < d.wholeEnd && text[wholeBegin] == u'0')
+        ++wholeBegin;
+    qsizetype fractionEnd = d.fractionEnd;
+    while (fractionEnd > d.fractionBegin && text[fractionEnd - 1] == u'0')
+        --fractionEnd;
+    const QStringView whole = QStringView(text).sliced(wholeBegin, d.wholeEnd - wholeBegin);
+    const QStringView fraction = QStringView(text).sliced(d.fractionBegin, fractionEnd - d.fractionBegin);
     // More whole digits than any double holds: larger than every amount of the game.
     if (whole.size() > 309)
-        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    // A fraction beyond 400 places cannot change the value of a double.
-    const QString digits = (whole.isEmpty() ? QStringLiteral("0") : whole) + u'.' + fraction.left(400) + u'0';
+        return d.negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    // Fraction digits beyond 400 places could at most tip the last bit of an amount far below
+    // a cent (under 1e-100); they are left out.
+    const QString digits = (whole.isEmpty() ? QStringLiteral("0") : whole.toString()) + u'.' +
+                           fraction.left(400).toString() + u'0';
     bool ok = false;
     double value = digits.toLatin1().toDouble(&ok);
     // Out of a double's range: too large with whole digits, too small without.
     if (!ok || !std::isfinite(value))
         value = whole.isEmpty() ? 0.0 : std::numeric_limits<double>::infinity();
-    return negative ? -value : value;
+    return d.negative ? -value : value;
 }
 
 double Int(double value)

@@ -12,14 +12,18 @@
 QString numberText(double value);
 
 // No number of a game comes near this size; from here on 15 digits no longer hold every
-// whole dollar, so a larger one can only come from a damaged or hand-edited store.
+// whole dollar, so a larger one can only come from a damaged or hand-edited store. It is
+// itself held: 15 digits round 999999999999999.9 up to it.
 constexpr double MaxNumber = 1e15;
-// Nor is any number the game writes longer than this.
-constexpr int MaxNumberLength = 24;
+// Nor is any number the game writes longer than this: numberText of the negative double
+// nearest 0, "-0." and 323 zeros before its 15 digits. (Tiny amounts do come up in play: a
+// payment typed a hair below the debt leaves the difference owing.)
+constexpr int MaxNumberLength = 3 + 323 + 15;
 
 // A number written by the game itself (or a stored value): decimal, optionally with an
-// exponent, no blanks, smaller than MaxNumber and no longer than MaxNumberLength. Nothing
-// else parses.
+// exponent, no blanks, at most MaxNumber in size and no longer than MaxNumberLength.
+// Nothing else parses. Whatever numberText writes for a number of at most MaxNumber reads
+// back as the value that text spells, and numberText writes that value the same again.
 std::optional<double> parseNumber(const QString& text);
 
 // As parseNumber, but what does not parse reads as 0.

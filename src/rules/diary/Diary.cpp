@@ -187,6 +187,9 @@ Diary::Opened Diary::openFile(bool readOnly)
     }
     const int version = q.value(0).toInt();
     q.finish();
+    // No diary ever had a layout below 0: not a file of ours.
+    if (version < 0)
+        return Opened::Damaged;
     if (version > SchemaVersion) {
         trouble(tr("the file %1 was written by a newer Pimbleton").arg(path_));
         state_ = State::Broken;
