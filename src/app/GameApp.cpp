@@ -6,6 +6,7 @@
 #include "windows/main/frmMain.h"
 #include "windows/main/frmSplash.h"
 #include "rules/core/Game.h"
+#include "rules/core/Options.h"
 #include "rules/core/Services.h"
 #include "rules/diary/Diary.h"
 #include "rules/diary/DiaryKeeper.h"
@@ -167,7 +168,7 @@ void GameApp::runEnded()
     // stood once more.
     if (s.mainPosition) {
         s.message(tr("Thankyou for using Pimbleton!"));
-        frmMain::storePosition(s, *s.mainPosition);
+        Options::storePosition(s, *s.mainPosition);
     }
     s.ending().endNow();
 }

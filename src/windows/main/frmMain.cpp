@@ -2,6 +2,7 @@
 
 #include "windows/base/Controls.h"
 #include "rules/core/Game.h"
+#include "rules/core/Options.h"
 #include "rules/core/Mood.h"
 #include "rules/core/NumberText.h"
 #include "PauseWindow.h"
@@ -390,12 +391,9 @@ void frmMain::load()
         return;
     }
     game_.readMode();
-    setCaption(s.store().GetSetting(Section::Startup, Key::Title, QStringLiteral(" Pimbleton")));
-    if (s.placesWindows) {
-        const QPoint centre = centredTwips();
-        setPositionTwips(toNumber(s.store().GetSetting(Section::Startup, Key::Left, double(centre.x()))),
-                         toNumber(s.store().GetSetting(Section::Startup, Key::Top, double(centre.y()))));
-    }
+    setCaption(Options::title(s, QStringLiteral(" Pimbleton")));
+    if (const std::optional<QPointF> at = Options::position(s, centredTwips()))
+        setPositionTwips(at->x(), at->y());
     game_.loadFields();
     mood_.follow();
     if (!game_.isOver())
@@ -423,18 +421,9 @@ QPoint frmMain::centredTwips() const
     return QPoint(twipsOf(size.width() - window.width()) / 2, twipsOf(size.height() - window.height()) / 2);
 }
 
-void frmMain::storePosition(Services& s, QPoint twips)
-{
-    s.mainPosition = twips;
-    if (!s.placesWindows)
-        return;
-    s.store().SaveSetting(Section::Startup, Key::Left, numberText(float(twips.x())));
-    s.store().SaveSetting(Section::Startup, Key::Top, numberText(float(twips.y())));
-}
-
 void frmMain::storePosition()
 {
-    storePosition(s, positionTwips());
+    Options::storePosition(s, positionTwips());
 }
 
 void frmMain::exitGame()

@@ -30,9 +30,6 @@ public:
     void setPositionTwips(double left, double top);
     // Centred on the screen, in twips.
     QPoint centredTwips() const;
-    // Stores "Left" and "Top" (single-precision twips) and remembers them for the end of the
-    // run; where the desktop places the windows itself, it only remembers them.
-    static void storePosition(Services& s, QPoint twips);
 
     // The player is away from the main window: it is shown, and another window (of the game
     // or not) has the keyboard.

@@ -1,5 +1,7 @@
 #include "frmOptions.h"
 
+#include "rules/core/Options.h"
+
 #include "windows/base/Controls.h"
 #include "windows/main/frmMain.h"
 #include "windows/base/Twips.h"
@@ -79,7 +81,7 @@ void frmOptions::load()
 {
     frmMain* main = mainWindow();
     const QString caption = main ? main->caption() : QStringLiteral(" Pimbleton");
-    Text1->setText(s.store().GetSetting(Section::Startup, Key::Title, caption));
+    Text1->setText(Options::title(s, caption));
     // The player comes here to type a title, not to reset the place by a stray key.
     Text1->setFocus();
 }
@@ -87,8 +89,7 @@ void frmOptions::load()
 void frmOptions::saveTitle()
 {
     const QString typed = Text1->text();
-    const QString title = QLatin1Char(' ') + typed;
-    s.store().SaveSetting(Section::Startup, Key::Title, title);
+    const QString title = Options::setTitle(s, typed);
     if (frmMain* main = mainWindow())
         main->setCaption(title);
     s.message(tr("The main window now reads... '%1'.").arg(typed));
@@ -96,9 +97,7 @@ void frmOptions::saveTitle()
 
 void frmOptions::resetToCenter()
 {
-    // A key that is not stored is simply not there to delete.
-    s.store().DeleteSetting(Section::Startup, Key::Left);
-    s.store().DeleteSetting(Section::Startup, Key::Top);
+    Options::forgetPosition(s);
     if (frmMain* main = mainWindow()) {
         const QPoint centre = main->centredTwips();
         main->setPositionTwips(centre.x(), centre.y());
