@@ -99,16 +99,27 @@ int fileVersion(const QString& path)
     return version;
 }
 
-// Until the diary is up to date and every thread it started has finished, events processed.
-double waitForDiary(const QString& path, long threadsBefore)
+// Whether a thread of the diary runs (it names its threads "diary check").
+bool diaryThreadRuns()
+{
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "diary check")
+            return true;
+    }
+    return false;
+}
+
+// Until the diary is up to date and no thread of it runs, events processed.
+double waitForDiary(const QString& path)
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 120000 &&
-           (fileVersion(path) != Diary::SchemaVersion || procStatus("Threads:") > threadsBefore)) {
+    while (clock.elapsed() < 120000 && (fileVersion(path) != Diary::SchemaVersion || diaryThreadRuns())) {
         QCoreApplication::processEvents();
-        QThread::msleep(5);
+        QThread::msleep(2);
     }
+    QCoreApplication::processEvents();
     return msSince(clock);
 }
 
@@ -287,13 +298,12 @@ int upgrade(const QString& from, const QString& to)
         QFile::remove(to + QLatin1String(log));
     if (!QFile::copy(from, to))
         return 1;
-    const long threads = procStatus("Threads:");
     QElapsedTimer clock;
     clock.start();
     {
         Diary diary(to);
         diary.beginGame(false, DiaryGame{});
-        waitForDiary(to, threads);
+        waitForDiary(to);
     }
     std::printf("upgrade_ms=%.0f\nversion=%d\n", msSince(clock), fileVersion(to));
     return fileVersion(to) == Diary::SchemaVersion ? 0 : 1;
@@ -310,14 +320,13 @@ int measure(const QString& file, int nights)
     // The store knows as many nights as the diary's running game has.
     f.seed({{Key::Days, file.isEmpty() ? "0" : QByteArray::number(LongestGame).constData()},
             {Key::RentDays, "99"}, {Key::FOOD, "1000"}, {Key::Funds, "500"}});
-    const long threads = procStatus("Threads:");
     std::printf("rss_before_kb=%ld\n", procStatus("VmRSS:"));
 
     QElapsedTimer clock;
     clock.start();
     f.startGame();
     std::printf("start_ms=%.2f\n", msSince(clock));
-    std::printf("ready_ms=%.0f\n", waitForDiary(path, threads));
+    std::printf("ready_ms=%.0f\n", waitForDiary(path));
     std::printf("rss_started_kb=%ld\n", procStatus("VmRSS:"));
 
     std::vector<double> opens;

@@ -314,6 +314,7 @@ void Diary::lookOver(bool bringUp)
     thread_.reset(QThread::create([check, path = path_, connection = connection_ + QStringLiteral("-check"), bringUp] {
         *check = DiaryFile::checkFile(path, connection, bringUp);
     }));
+    thread_->setObjectName(QStringLiteral("diary check"));
     check_ = check;
     checkedGeneration_ = generation_;
     connect(thread_.get(), &QThread::finished, this, [this] {
@@ -513,19 +514,18 @@ void Diary::beginGame(bool newGame, const DiaryGame& now, const std::optional<Di
             return false;
         if (!storeGame(q, now))
             return false;
-        if (newGame)
+        if (newGame || !lastNight)
             return true;
-        // The store is the game. Nights beyond its days were written just before a kill took
-        // the store's own write of them: they will be lived again.
+        // The store is the game. Nights beyond its latest were written just before a kill
+        // took the store's own write of them: they will be lived again.
         if (!q.prepare(QStringLiteral("DELETE FROM days WHERE game = (SELECT id FROM games WHERE key = ?) AND day > ?")))
             return false;
         q.addBindValue(currentKey_);
-        q.addBindValue(now.days);
+        q.addBindValue(lastNight->day);
         if (!q.exec())
             return false;
         // Its latest night, where the diary missed it, as the store has it now.
-        return !lastNight || lastNight->day <= 0 ||
-               storeNight(q, currentKey_, *lastNight, QLatin1String("INSERT OR IGNORE"));
+        return lastNight->day <= 0 || storeNight(q, currentKey_, *lastNight, QLatin1String("INSERT OR IGNORE"));
     });
 }
 
@@ -556,6 +556,11 @@ void Diary::endGame(const DiaryGame& now)
 
 bool Diary::read(const QString& sql, const QVariantList& values, const std::function<void(const QSqlQuery&)>& row)
 {
+    return readEach(sql, {values}, row);
+}
+
+bool Diary::readEach(const QString& sql, const QList<QVariantList>& runs, const std::function<void(const QSqlQuery&)>& row)
+{
     if (!open())
         return false;
     Fault fault = Fault::None;
@@ -563,15 +568,21 @@ bool Diary::read(const QString& sql, const QVariantList& values, const std::func
         QSqlQuery q(QSqlDatabase::database(connection_, false));
         q.setForwardOnly(true);
         bool ok = q.prepare(sql);
-        for (const QVariant& value : values)
-            q.addBindValue(value);
-        ok = ok && q.exec();
-        while (ok && q.next())
-            row(q);
-        if (!ok || q.lastError().type() != QSqlError::NoError)
+        for (const QVariantList& values : runs) {
+            for (int i = 0; ok && i < values.size(); ++i)
+                q.bindValue(i, values[i]);
+            ok = ok && q.exec();
+            while (ok && q.next())
+                row(q);
+            ok = ok && q.lastError().type() == QSqlError::NoError;
+            if (!ok)
+                break;
+        }
+        if (!ok) {
             fault = DiaryFile::faultOf(q.lastError());
-        if (!ok && fault == Fault::None)
-            fault = Fault::Unreachable;
+            if (fault == Fault::None)
+                fault = Fault::Unreachable;
+        }
     }
     if (fault == Fault::None)
         return true;
@@ -665,9 +676,20 @@ std::optional<std::pair<int, int>> Diary::nightSpan(qint64 gameId)
 QList<DiaryDay> Diary::nights(qint64 gameId, int from, int step)
 {
     QList<DiaryDay> out;
-    read(QStringLiteral("SELECT max(day), avg(funds), avg(happiness), avg(food), avg(cleanliness), avg(score),"
-                        " max(job), avg(bank), avg(debt) FROM days WHERE game = ? AND day BETWEEN ? AND 2147483647"
-                        " GROUP BY (day - ?) / ? ORDER BY 1"),
-         {gameId, from, from, std::max(1, step)}, [&out](const QSqlQuery& q) { out.append(dayFrom(q)); });
+    const std::optional<std::pair<int, int>> span = nightSpan(gameId);
+    if (!span || span->second < from)
+        return out;
+    // A point at a time, each read from the key: a lifetime's game is read once, and never
+    // sorted.
+    step = std::max(1, step);
+    QList<QVariantList> points;
+    for (qint64 first = from; first <= span->second; first += step)
+        points.append({gameId, first, std::min<qint64>(first + step - 1, span->second)});
+    readEach(QStringLiteral("SELECT max(day), avg(funds), avg(happiness), avg(food), avg(cleanliness), avg(score),"
+                            " max(job), avg(bank), avg(debt) FROM days WHERE game = ? AND day BETWEEN ? AND ?"),
+         points, [&out](const QSqlQuery& q) {
+             if (!q.isNull(0))
+                 out.append(dayFrom(q));
+         });
     return out;
 }

@@ -74,9 +74,9 @@ public:
     // A game is loaded. A new game begins a new page, and whatever game the diary still had
     // running was given up (reset, or completed and left); a game loaded from the store goes
     // on in the diary's running game, or begins a page of its own if the diary has none.
-    // The store is the game: nights the diary has beyond now.days were lost from the store
-    // (they will be lived again), and lastNight, the store's latest night, is recorded when
-    // the diary missed it.
+    // lastNight, for a game loaded from the store, is the store's latest night (day 0 before
+    // the first): the store is the game, so the diary's nights after it were lost from the
+    // store (they will be lived again), and it is recorded where the diary missed it.
     void beginGame(bool newGame, const DiaryGame& now, const std::optional<DiaryDay>& lastNight = std::nullopt);
     // A night has passed: the game's figures and that day's row.
     void recordDay(const DiaryGame& now, const DiaryDay& day);
@@ -140,6 +140,8 @@ private:
     // fails. A file that cannot be read as expected is set aside, and a moment later the game
     // being played goes on in a new diary and `written` says to read afresh.
     bool read(const QString& sql, const QVariantList& values, const std::function<void(const QSqlQuery&)>& row);
+    // The same query run once for each list of values.
+    bool readEach(const QString& sql, const QList<QVariantList>& runs, const std::function<void(const QSqlQuery&)>& row);
     // Tells the player, once a run, that the diary cannot keep the story, and why.
     void trouble(const QString& why);
 
