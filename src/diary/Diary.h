@@ -105,10 +105,9 @@ public:
     // average of its nights, at the last of them.
     QList<DiaryDay> nights(qint64 gameId, int from, int step);
 
-    // Whether the file is being looked over or brought up to date off the game's thread.
-    bool busy() const { return thread_ != nullptr; }
-    // Waits until it is not, and writes what was waiting (for tests and tools that read the
-    // file themselves).
+    // Waits until the look over the file (and bringing it up to date) has finished, and
+    // writes what was waiting for it: for tools that read the file themselves. The game
+    // never waits; it hears of the end from its event loop.
     void waitUntilReady();
 
 signals:

@@ -77,8 +77,9 @@ def a_game_over_and_a_restart():
         stop(g)
         games = query(g, "SELECT days, score, ending FROM games")
         assert games == [(4, 123, "running")], games
-        nights = query(g, "SELECT day, funds FROM days")
-        assert nights == [(4, 80)], nights
+        # The new diary begins with the store's latest night, as the store had it at the start.
+        nights = query(g, "SELECT day, funds FROM days ORDER BY day")
+        assert nights == [(3, 80), (4, 80)], nights
 
         # The next run: the rent is owed and the night evicts Pimble.
         store = g.read_store()
