@@ -238,15 +238,8 @@ Diary::Opened Diary::openFile(bool readOnly)
     }
     if (version > 0 && version < SchemaVersion)
         return Opened::Later;
-    {
-        QSqlQuery q(db);
-        // A kill at any moment leaves a file that opens: the log is replayed or dropped. Nights
-        // are few, so what a power cut might lose is a night at most.
-        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        q.finish();
-        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-    }
+    // Made, or found as the diary keeps it, before anything of the file changes: a file that
+    // is not is set aside as it was found.
     const Fault fault = version == 0 ? DiaryFile::bringUpToDate(db, 0)
                                      : (DiaryFile::laidOutAsExpected(db) ? Fault::None : Fault::Unexpected);
     if (DiaryFile::setsAside(fault)) {
@@ -256,6 +249,15 @@ Diary::Opened Diary::openFile(bool readOnly)
     if (fault != Fault::None) {
         trouble(DiaryFile::faultWords(fault, path_));
         return Opened::Failed;
+    }
+    {
+        QSqlQuery q(db);
+        // A kill at any moment leaves a file that opens: the log is replayed or dropped. Nights
+        // are few, so what a power cut might lose is a night at most.
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        q.finish();
+        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     }
     state_ = State::Open;
     // Every page of a diary of earlier runs is looked over once a run, off the game's thread.

@@ -435,66 +435,72 @@ private slots:
     {
         QTest::addColumn<QStringList>("file");
         QTest::addColumn<bool>("setAside");
+        QTest::addColumn<bool>("asFound"); // set aside byte for byte as it was
         const QString v1 = QStringLiteral("PRAGMA user_version = 1");
         const QString v3 = QStringLiteral("PRAGMA user_version = 3");
         const QString running = QStringLiteral(
             "INSERT INTO games (id, key, started, updated, days) VALUES (1, 'earlier', '2026-01-02T10:00:00.000Z',"
             " '2026-01-02T10:00:00.000Z', 1)");
         const QString night = QStringLiteral("INSERT INTO days VALUES (1, 1, 50, 50, 100, 100, 3, 0, 0, 0)");
-        QTest::newRow("as the game keeps it") << QStringList{gamesTable, daysTable, running, night, v3} << false;
+        QTest::newRow("as the game keeps it") << QStringList{gamesTable, daysTable, running, night, v3} << false << false;
         QTest::newRow("games numbered by text")
-            << QStringList{replaced(gamesTable, "id INTEGER PRIMARY KEY", "id TEXT PRIMARY KEY"), daysTable, v3} << true;
+            << QStringList{replaced(gamesTable, "id INTEGER PRIMARY KEY", "id TEXT PRIMARY KEY"), daysTable, v3} << true << true;
         QTest::newRow("a night's funds typed as text")
-            << QStringList{gamesTable, replaced(daysTable, "funds INTEGER", "funds TEXT"), running, night, v3} << true;
+            << QStringList{gamesTable, replaced(daysTable, "funds INTEGER", "funds TEXT"), running, night, v3} << true << true;
         QTest::newRow("a column missing")
-            << QStringList{gamesTable, replaced(daysTable, " bank REAL NOT NULL DEFAULT 0,", ""), v3} << true;
+            << QStringList{gamesTable, replaced(daysTable, " bank REAL NOT NULL DEFAULT 0,", ""), v3} << true << true;
         QTest::newRow("a column the diary never fills")
             << QStringList{gamesTable, replaced(daysTable, " job INTEGER NOT NULL,", " job INTEGER NOT NULL, mood INTEGER NOT NULL,"), v3}
-            << true;
+            << true << true;
         QTest::newRow("games' keys not unique")
-            << QStringList{replaced(gamesTable, "key TEXT NOT NULL UNIQUE", "key TEXT NOT NULL"), daysTable, v3} << true;
+            << QStringList{replaced(gamesTable, "key TEXT NOT NULL UNIQUE", "key TEXT NOT NULL"), daysTable, v3} << true << true;
         QTest::newRow("a view for the nights")
             << QStringList{gamesTable, replaced(daysTable, "TABLE days", "TABLE nights"),
                            "CREATE VIEW days AS SELECT * FROM nights", v3}
-            << true;
+            << true << true;
         QTest::newRow("nights refused")
             << QStringList{gamesTable, daysTable, running, night,
                            "CREATE TRIGGER refuse BEFORE INSERT ON days BEGIN SELECT RAISE(ABORT, 'no more nights'); END", v3}
-            << true;
-        QTest::newRow("tables without a version") << QStringList{gamesTable, daysTable} << true;
+            << true << false;
+        QTest::newRow("tables without a version") << QStringList{gamesTable, daysTable} << true << true;
         QTest::newRow("an older diary missing a column")
-            << QStringList{gamesTable1, replaced(daysTable1, " job INTEGER NOT NULL,", ""), v1} << true;
+            << QStringList{gamesTable1, replaced(daysTable1, " job INTEGER NOT NULL,", ""), v1} << true << true;
         QTest::newRow("an older diary with a newer column")
             << QStringList{gamesTable1, replaced(daysTable1, " job INTEGER NOT NULL,", " job INTEGER NOT NULL, bank REAL,"), v1}
-            << true;
+            << true << true;
         QTest::newRow("a start that is not a time")
             << QStringList{gamesTable, daysTable, replaced(running, "'2026-01-02T10:00:00.000Z', '2026", "'last Tuesday', '2026"),
                            night, v3}
-            << false;
+            << false << false;
         QTest::newRow("an older diary with a start that is not a time")
             << QStringList{gamesTable1, daysTable1,
                            "INSERT INTO games (id, key, started, days) VALUES (1, 'earlier', 'last Tuesday', 1)",
                            "INSERT INTO days VALUES (1, 1, 50, 50, 100, 100, 3, 0)", v1}
-            << false;
+            << false << false;
         QTest::newRow("numbers that are text")
             << QStringList{gamesTable, daysTable,
                            "INSERT INTO games (id, key, started, hard, days, best_job, score, complete) VALUES"
                            " (1, 'earlier', '2026-01-02T10:00:00.000Z', 'yes', 'many', 'top', 'lots', 'half')",
                            "INSERT INTO days VALUES (1, 1, 'plenty', 'some', 'full', 'clean', 'lots', 'boss', 'much', 'none')",
                            v3}
-            << false;
+            << false << false;
         QTest::newRow("a night that is not a number")
             << QStringList{gamesTable, daysTable, running, night,
                            "INSERT INTO days VALUES (1, 'the first', 50, 50, 100, 100, 3, 0, 0, 0)", v3}
-            << false;
+            << false << false;
     }
     void aFileNotAsTheDiaryKeepsIt()
     {
         QFETCH(QStringList, file);
         QFETCH(bool, setAside);
+        QFETCH(bool, asFound);
         GameFixture f;
         const QString path = diaryPath(f);
         QCOMPARE(makeFile(path, file), QString());
+        QFile made(path);
+        QVERIFY(made.open(QIODevice::ReadOnly));
+        const QByteArray bytes = made.readAll();
+        made.close();
         const QString everything = QStringLiteral("SELECT * FROM games UNION ALL SELECT 'nights', count(*), NULL, NULL,"
                                                   " NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM days");
         const QStringList before = rows(path, everything);
@@ -511,7 +517,13 @@ private slots:
 
         QCOMPARE(setAsideFiles(f).size(), setAside ? 1 : 0);
         if (setAside) {
-            QCOMPARE(rows(QFileInfo(path).absolutePath() + QLatin1Char('/') + setAsideFiles(f).first(), everything), before);
+            const QString aside = QFileInfo(path).absolutePath() + QLatin1Char('/') + setAsideFiles(f).first();
+            QCOMPARE(rows(aside, everything), before);
+            if (asFound) {
+                QFile file(aside);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll(), bytes);
+            }
             QCOMPARE(diaryMessages(f).size(), 1);
             QVERIFY2(diaryMessages(f).first().startsWith(QStringLiteral(
                          "Pimble's diary could not be written the way Pimbleton keeps it. It has been put aside as ")),
