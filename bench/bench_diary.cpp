@@ -229,10 +229,11 @@ int generate(const QString& path)
         };
         run(QStringLiteral("PRAGMA journal_mode=OFF"));
         run(QStringLiteral("PRAGMA synchronous=OFF"));
-        run(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, key TEXT NOT NULL UNIQUE, started TEXT NOT NULL,"
-                           " ended TEXT, hard INTEGER NOT NULL DEFAULT 0, days INTEGER NOT NULL DEFAULT 0,"
-                           " best_job INTEGER NOT NULL DEFAULT 0, score INTEGER NOT NULL DEFAULT 0,"
-                           " complete INTEGER NOT NULL DEFAULT 0, ending TEXT NOT NULL DEFAULT 'running')"));
+        run(QStringLiteral(
+            "CREATE TABLE games (id INTEGER PRIMARY KEY, key TEXT NOT NULL UNIQUE, started TEXT NOT NULL,"
+            " ended TEXT, hard INTEGER NOT NULL DEFAULT 0, days INTEGER NOT NULL DEFAULT 0,"
+            " best_job INTEGER NOT NULL DEFAULT 0, score INTEGER NOT NULL DEFAULT 0,"
+            " complete INTEGER NOT NULL DEFAULT 0, ending TEXT NOT NULL DEFAULT 'running')"));
         run(QStringLiteral("CREATE TABLE days (game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,"
                            " day INTEGER NOT NULL, funds INTEGER NOT NULL, happiness INTEGER NOT NULL,"
                            " food INTEGER NOT NULL, cleanliness INTEGER NOT NULL, score INTEGER NOT NULL,"
@@ -242,7 +243,8 @@ int generate(const QString& path)
         QSqlQuery day(db);
         ok = ok && game.prepare(QStringLiteral("INSERT INTO games VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) &&
              day.prepare(QStringLiteral("INSERT INTO days VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        const char* endings[] = {"food", "happiness", "cleanliness", "eviction", "seizure", "cash", "reset", "completed"};
+        const char* endings[] = {"food",    "happiness", "cleanliness", "eviction",
+                                 "seizure", "cash",      "reset",       "completed"};
         const QDateTime first(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
         // The nights not of the running game, spread over the others: 9 each, and one more for
         // every ninth game.
@@ -319,7 +321,9 @@ int measure(const QString& file, int nights)
         return 1;
     // The store knows as many nights as the diary's running game has.
     f.seed({{Key::Days, file.isEmpty() ? "0" : QByteArray::number(LongestGame).constData()},
-            {Key::RentDays, "99"}, {Key::FOOD, "1000"}, {Key::Funds, "500"}});
+            {Key::RentDays, "99"},
+            {Key::FOOD, "1000"},
+            {Key::Funds, "500"}});
     std::printf("rss_before_kb=%ld\n", procStatus("VmRSS:"));
 
     QElapsedTimer clock;

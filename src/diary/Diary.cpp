@@ -520,7 +520,8 @@ void Diary::beginGame(bool newGame, const DiaryGame& now, const std::optional<Di
             return true;
         // The store is the game. Nights beyond its latest were written just before a kill
         // took the store's own write of them: they will be lived again.
-        if (!q.prepare(QStringLiteral("DELETE FROM days WHERE game = (SELECT id FROM games WHERE key = ?) AND day > ?")))
+        if (!q.prepare(
+                QStringLiteral("DELETE FROM days WHERE game = (SELECT id FROM games WHERE key = ?) AND day > ?")))
             return false;
         q.addBindValue(currentKey_);
         q.addBindValue(lastNight->day);
@@ -561,7 +562,8 @@ bool Diary::read(const QString& sql, const QVariantList& values, const std::func
     return readEach(sql, {values}, row);
 }
 
-bool Diary::readEach(const QString& sql, const QList<QVariantList>& runs, const std::function<void(const QSqlQuery&)>& row)
+bool Diary::readEach(const QString& sql, const QList<QVariantList>& runs,
+                     const std::function<void(const QSqlQuery&)>& row)
 {
     if (!open())
         return false;
@@ -634,7 +636,8 @@ std::optional<qint64> Diary::currentGame()
 int Diary::gameCount()
 {
     int count = 0;
-    read(QStringLiteral("SELECT count(*) FROM games"), {}, [&count](const QSqlQuery& q) { count = q.value(0).toInt(); });
+    read(QStringLiteral("SELECT count(*) FROM games"), {},
+         [&count](const QSqlQuery& q) { count = q.value(0).toInt(); });
     return count;
 }
 
@@ -669,9 +672,9 @@ std::optional<std::pair<int, int>> Diary::nightSpan(qint64 gameId)
     read(QStringLiteral("SELECT (SELECT min(day) FROM days WHERE game = ? AND day BETWEEN 0 AND 2147483647),"
                         " (SELECT max(day) FROM days WHERE game = ? AND day BETWEEN 0 AND 2147483647)"),
          {gameId, gameId}, [&out](const QSqlQuery& q) {
-        if (!q.isNull(0))
-            out = std::pair(q.value(0).toInt(), q.value(1).toInt());
-    });
+             if (!q.isNull(0))
+                 out = std::pair(q.value(0).toInt(), q.value(1).toInt());
+         });
     return out;
 }
 
@@ -689,9 +692,9 @@ QList<DiaryDay> Diary::nights(qint64 gameId, int from, int step)
         points.append({gameId, first, std::min<qint64>(first + step - 1, span->second)});
     readEach(QStringLiteral("SELECT max(day), avg(funds), avg(happiness), avg(food), avg(cleanliness), avg(score),"
                             " max(job), avg(bank), avg(debt) FROM days WHERE game = ? AND day BETWEEN ? AND ?"),
-         points, [&out](const QSqlQuery& q) {
-             if (!q.isNull(0))
-                 out.append(dayFrom(q));
-         });
+             points, [&out](const QSqlQuery& q) {
+                 if (!q.isNull(0))
+                     out.append(dayFrom(q));
+             });
     return out;
 }

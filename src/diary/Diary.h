@@ -140,7 +140,8 @@ private:
     // being played goes on in a new diary and `written` says to read afresh.
     bool read(const QString& sql, const QVariantList& values, const std::function<void(const QSqlQuery&)>& row);
     // The same query run once for each list of values.
-    bool readEach(const QString& sql, const QList<QVariantList>& runs, const std::function<void(const QSqlQuery&)>& row);
+    bool readEach(const QString& sql, const QList<QVariantList>& runs,
+                  const std::function<void(const QSqlQuery&)>& row);
     // Tells the player, once a run, that the diary cannot keep the story, and why.
     void trouble(const QString& why);
 

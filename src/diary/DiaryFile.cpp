@@ -177,13 +177,15 @@ bool laidOutAsExpected(QSqlDatabase& db)
         if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
             return false;
         while (q.next())
-            found[q.value(1).toString()] = {q.value(2).toString().toUpper(), q.value(3).toInt() != 0, q.value(5).toInt()};
+            found[q.value(1).toString()] = {q.value(2).toString().toUpper(), q.value(3).toInt() != 0,
+                                            q.value(5).toInt()};
         if (found != expectedColumns(table))
             return false;
     }
     // Each game once, by its key: the diary writes a game by it.
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM pragma_index_list('games') AS l"
-                               " WHERE l.\"unique\" AND (SELECT group_concat(name) FROM pragma_index_info(l.name)) = 'key'")) ||
+    if (!q.exec(QStringLiteral(
+            "SELECT count(*) FROM pragma_index_list('games') AS l"
+            " WHERE l.\"unique\" AND (SELECT group_concat(name) FROM pragma_index_info(l.name)) = 'key'")) ||
         !q.next())
         return false;
     return q.value(0).toInt() > 0;
@@ -203,8 +205,8 @@ Fault bringUpToDate(QSqlDatabase& db, int from)
             }
     if (fault == Fault::None && !laidOutAsExpected(db))
         fault = Fault::Unexpected;
-    if (fault == Fault::None && (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)) ||
-                                 !q.exec(QStringLiteral("COMMIT"))))
+    if (fault == Fault::None &&
+        (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)) || !q.exec(QStringLiteral("COMMIT"))))
         fault = faultOf(q.lastError());
     if (fault != Fault::None)
         q.exec(QStringLiteral("ROLLBACK"));

@@ -57,4 +57,3 @@ struct Check {
 Check checkFile(const QString& path, const QString& connection, bool bringUp);
 
 } // namespace DiaryFile
-

@@ -13,15 +13,13 @@ QString jobWords(int rung)
 }
 
 constexpr DiaryOrder orderOf[DiaryGamesModel::Columns] = {
-    DiaryOrder::Score,   DiaryOrder::Days,    DiaryOrder::BestJob, DiaryOrder::Complete,
-    DiaryOrder::Mode,    DiaryOrder::Started, DiaryOrder::Ended,   DiaryOrder::Ending,
+    DiaryOrder::Score, DiaryOrder::Days,    DiaryOrder::BestJob, DiaryOrder::Complete,
+    DiaryOrder::Mode,  DiaryOrder::Started, DiaryOrder::Ended,   DiaryOrder::Ending,
 };
 
 } // namespace
 
-DiaryGamesModel::DiaryGamesModel(Diary& diary, QObject* parent) : QAbstractTableModel(parent), diary_(diary)
-{
-}
+DiaryGamesModel::DiaryGamesModel(Diary& diary, QObject* parent) : QAbstractTableModel(parent), diary_(diary) {}
 
 int DiaryGamesModel::rowCount(const QModelIndex& parent) const
 {
