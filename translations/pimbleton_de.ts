@@ -177,20 +177,8 @@
         <translation>sein Ordner %1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <source>the file %1 is damaged and cannot be put aside</source>
-        <translation>die Datei %1 ist beschädigt und lässt sich nicht beiseitelegen</translation>
-    </message>
-    <message>
         <source>Pimble's diary was damaged. It has been put aside as %1, and a new diary begins today.</source>
         <translation>Pimbles Tagebuch war beschädigt. Es wurde als %1 beiseitegelegt, und heute beginnt ein neues Tagebuch.</translation>
-    </message>
-    <message>
-        <source>the file %1 cannot be opened (%2)</source>
-        <translation>die Datei %1 lässt sich nicht öffnen (%2)</translation>
-    </message>
-    <message>
-        <source>cannot be read</source>
-        <translation>lässt sich nicht lesen</translation>
     </message>
     <message>
         <source>the file %1 was written by a newer Pimbleton</source>
@@ -201,24 +189,87 @@
         <translation>die Datei %1 ist schreibgeschützt und von einer älteren Art</translation>
     </message>
     <message>
-        <source>cannot be written</source>
-        <translation>lässt sich nicht schreiben</translation>
-    </message>
-    <message>
-        <source>cannot be brought up to date</source>
-        <translation>lässt sich nicht auf den neuesten Stand bringen</translation>
-    </message>
-    <message>
         <source>Pimble's diary cannot keep the story of this game: %1. You can go on playing; the diary misses what happens until it can be written again.</source>
         <translation>Pimbles Tagebuch kann die Geschichte dieses Spiels nicht festhalten: %1. Du kannst weiterspielen; das Tagebuch verpasst, was passiert, bis es wieder geschrieben werden kann.</translation>
     </message>
     <message>
-        <source>the file %1 %2 (%3)</source>
-        <translation>die Datei %1 %2 (%3)</translation>
-    </message>
-    <message>
         <source>the file %1 is read-only</source>
         <translation>die Datei %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be used and cannot be put aside</source>
+        <translation>die Datei %1 lässt sich weder verwenden noch beiseitelegen</translation>
+    </message>
+    <message>
+        <source>Pimble's diary could not be written the way Pimbleton keeps it. It has been put aside as %1, and a new diary begins today.</source>
+        <translation>Pimbles Tagebuch ließ sich nicht so schreiben, wie Pimbleton es führt. Es wurde als %1 beiseitegelegt, und heute beginnt ein neues Tagebuch.</translation>
+    </message>
+    <message>
+        <source>another program is using the file %1</source>
+        <translation>ein anderes Programm benutzt die Datei %1</translation>
+    </message>
+    <message>
+        <source>the disk that holds %1 is full</source>
+        <translation>der Datenträger mit %1 ist voll</translation>
+    </message>
+    <message>
+        <source>the file %1 may not be written</source>
+        <translation>die Datei %1 darf nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file %1 is damaged</source>
+        <translation>die Datei %1 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the file %1 is not laid out as Pimbleton keeps it</source>
+        <translation>die Datei %1 ist nicht so aufgebaut, wie Pimbleton sie führt</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read or written</source>
+        <translation>die Datei %1 lässt sich weder lesen noch schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryGamesModel</name>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Best job</source>
+        <translation>Bester Job</translation>
+    </message>
+    <message>
+        <source>Done %</source>
+        <translation>Erledigt %</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>How it ended</source>
+        <translation>Wie es endete</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
     </message>
 </context>
 <context>
@@ -830,38 +881,6 @@ Bilder: Twemoji, CC-BY 4.0</translation>
         <translation>Ruhmeshalle</translation>
     </message>
     <message>
-        <source>Score</source>
-        <translation>Punkte</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>Tage</translation>
-    </message>
-    <message>
-        <source>Best job</source>
-        <translation>Bester Job</translation>
-    </message>
-    <message>
-        <source>Done %</source>
-        <translation>Erledigt %</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Modus</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation>Beginn</translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>How it ended</source>
-        <translation>Wie es endete</translation>
-    </message>
-    <message>
         <source>Each night Pimble sleeps, a page of this game is written here.</source>
         <translation>Jede Nacht, in der Pimble schläft, kommt hier eine Seite dieses Spiels dazu.</translation>
     </message>
@@ -888,14 +907,6 @@ Bilder: Twemoji, CC-BY 4.0</translation>
     <message>
         <source>Cleanliness</source>
         <translation>Sauberkeit</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Schwer</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <translation>Leicht</translation>
     </message>
 </context>
 <context>

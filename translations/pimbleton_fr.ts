@@ -177,20 +177,8 @@
         <translation>son dossier %1 ne peut pas être créé</translation>
     </message>
     <message>
-        <source>the file %1 is damaged and cannot be put aside</source>
-        <translation>le fichier %1 est abîmé et ne peut pas être mis de côté</translation>
-    </message>
-    <message>
         <source>Pimble's diary was damaged. It has been put aside as %1, and a new diary begins today.</source>
         <translation>Le journal de Pimble était abîmé. Il a été mis de côté sous le nom %1, et un nouveau journal commence aujourd’hui.</translation>
-    </message>
-    <message>
-        <source>the file %1 cannot be opened (%2)</source>
-        <translation>le fichier %1 ne peut pas être ouvert (%2)</translation>
-    </message>
-    <message>
-        <source>cannot be read</source>
-        <translation>ne peut pas être lu</translation>
     </message>
     <message>
         <source>the file %1 was written by a newer Pimbleton</source>
@@ -201,24 +189,87 @@
         <translation>le fichier %1 est en lecture seule et d’un type plus ancien</translation>
     </message>
     <message>
-        <source>cannot be written</source>
-        <translation>ne peut pas être écrit</translation>
-    </message>
-    <message>
-        <source>cannot be brought up to date</source>
-        <translation>ne peut pas être mis à jour</translation>
-    </message>
-    <message>
         <source>Pimble's diary cannot keep the story of this game: %1. You can go on playing; the diary misses what happens until it can be written again.</source>
         <translation>Le journal de Pimble ne peut pas garder l’histoire de cette partie : %1. Tu peux continuer à jouer ; le journal manquera ce qui se passe jusqu’à ce qu’il puisse de nouveau être écrit.</translation>
     </message>
     <message>
-        <source>the file %1 %2 (%3)</source>
-        <translation>le fichier %1 %2 (%3)</translation>
-    </message>
-    <message>
         <source>the file %1 is read-only</source>
         <translation>le fichier %1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be used and cannot be put aside</source>
+        <translation>le fichier %1 ne peut ni servir ni être mis de côté</translation>
+    </message>
+    <message>
+        <source>Pimble's diary could not be written the way Pimbleton keeps it. It has been put aside as %1, and a new diary begins today.</source>
+        <translation>Le journal de Pimble ne pouvait pas être écrit comme Pimbleton le tient. Il a été mis de côté sous le nom %1, et un nouveau journal commence aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>another program is using the file %1</source>
+        <translation>un autre programme utilise le fichier %1</translation>
+    </message>
+    <message>
+        <source>the disk that holds %1 is full</source>
+        <translation>le disque qui contient %1 est plein</translation>
+    </message>
+    <message>
+        <source>the file %1 may not be written</source>
+        <translation>le fichier %1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>the file %1 is damaged</source>
+        <translation>le fichier %1 est abîmé</translation>
+    </message>
+    <message>
+        <source>the file %1 is not laid out as Pimbleton keeps it</source>
+        <translation>le fichier %1 n’est pas organisé comme Pimbleton le tient</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be read or written</source>
+        <translation>le fichier %1 ne peut être ni lu ni écrit</translation>
+    </message>
+</context>
+<context>
+    <name>DiaryGamesModel</name>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Best job</source>
+        <translation>Meilleur poste</translation>
+    </message>
+    <message>
+        <source>Done %</source>
+        <translation>Fait %</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>How it ended</source>
+        <translation>Comment ça a fini</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
     </message>
 </context>
 <context>
@@ -830,38 +881,6 @@ Images : Twemoji, CC-BY 4.0</translation>
         <translation>Tableau d’honneur</translation>
     </message>
     <message>
-        <source>Score</source>
-        <translation>Score</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>Jours</translation>
-    </message>
-    <message>
-        <source>Best job</source>
-        <translation>Meilleur poste</translation>
-    </message>
-    <message>
-        <source>Done %</source>
-        <translation>Fait %</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>Ended</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>How it ended</source>
-        <translation>Comment ça a fini</translation>
-    </message>
-    <message>
         <source>Each night Pimble sleeps, a page of this game is written here.</source>
         <translation>Chaque nuit où Pimble dort, une page de cette partie s’écrit ici.</translation>
     </message>
@@ -888,14 +907,6 @@ Images : Twemoji, CC-BY 4.0</translation>
     <message>
         <source>Cleanliness</source>
         <translation>Propreté</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difficile</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <translation>Facile</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "windows/main/frmMain.h"
 #include "rules/diary/Diary.h"
+#include "windows/diary/frmDiary.h"
 
 #include <QChartView>
 #include <QDir>
@@ -12,7 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTableWidget>
+#include <QRegularExpression>
+#include <QTableView>
 
 // Pimble's diary: what it records and when, in a virtual-time game; its file brought up to
 // date; a diary that cannot be written never changes the game; and its window.
@@ -81,6 +83,66 @@ QStringList diaryMessages(GameFixture& f)
 {
     return f.dialogs().texts().filter(QStringLiteral("diary"));
 }
+
+// A file made by hand, statement by statement; an empty text when all went well.
+QString makeFile(const QString& path, const QStringList& statements)
+{
+    QString failed;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            failed = db.lastError().text();
+        QSqlQuery q(db);
+        for (const QString& sql : statements)
+            if (failed.isEmpty() && !q.exec(sql))
+                failed = sql + QStringLiteral(": ") + q.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("maker"));
+    return failed;
+}
+
+// The diary's tables as the game writes them today, as one would make them by hand; and the
+// first layout of the file.
+const QString gamesTable = QStringLiteral(
+    "CREATE TABLE games (id INTEGER PRIMARY KEY, key TEXT NOT NULL UNIQUE, started TEXT NOT NULL, ended TEXT,"
+    " hard INTEGER NOT NULL DEFAULT 0, days INTEGER NOT NULL DEFAULT 0, best_job INTEGER NOT NULL DEFAULT 0,"
+    " score INTEGER NOT NULL DEFAULT 0, complete INTEGER NOT NULL DEFAULT 0, ending TEXT NOT NULL DEFAULT 'running',"
+    " updated TEXT)");
+const QString daysTable = QStringLiteral(
+    "CREATE TABLE days (game INTEGER NOT NULL, day INTEGER NOT NULL, funds INTEGER NOT NULL,"
+    " happiness INTEGER NOT NULL, food INTEGER NOT NULL, cleanliness INTEGER NOT NULL, score INTEGER NOT NULL,"
+    " job INTEGER NOT NULL, bank REAL NOT NULL DEFAULT 0, debt REAL NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (game, day)) WITHOUT ROWID");
+const QString gamesTable1 = QStringLiteral(
+    "CREATE TABLE games (id INTEGER PRIMARY KEY, key TEXT NOT NULL UNIQUE, started TEXT NOT NULL, ended TEXT,"
+    " hard INTEGER NOT NULL DEFAULT 0, days INTEGER NOT NULL DEFAULT 0, best_job INTEGER NOT NULL DEFAULT 0,"
+    " score INTEGER NOT NULL DEFAULT 0, complete INTEGER NOT NULL DEFAULT 0, ending TEXT NOT NULL DEFAULT 'running')");
+const QString daysTable1 = QStringLiteral(
+    "CREATE TABLE days (game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE, day INTEGER NOT NULL,"
+    " funds INTEGER NOT NULL, happiness INTEGER NOT NULL, food INTEGER NOT NULL, cleanliness INTEGER NOT NULL,"
+    " score INTEGER NOT NULL, job INTEGER NOT NULL, PRIMARY KEY (game, day)) WITHOUT ROWID");
+
+QString replaced(QString text, const QString& what, const QString& with)
+{
+    return text.replace(what, with);
+}
+
+// The nights of the game the diary has running.
+QStringList runningNights(GameFixture& f)
+{
+    return rows(diaryPath(f), QStringLiteral("SELECT day FROM days WHERE game ="
+                                             " (SELECT id FROM games WHERE ending = 'running') ORDER BY day"));
+}
+
+QStringList setAsideFiles(GameFixture& f)
+{
+    return QDir(QFileInfo(diaryPath(f)).absolutePath())
+        .entryList({QStringLiteral("diary.sqlite.damaged-*")}, QDir::Files)
+        .filter(QRegularExpression(QStringLiteral("damaged-[-0-9]+$")));
+}
+
 
 } // namespace
 
@@ -224,9 +286,10 @@ private slots:
 
         f.seed({{Key::BankAmt, "75"}});
         f.startGame();
+        // It is brought up to date off the game's thread; the night waits for it.
         sleepOnce(f);
-        QCOMPARE(rows(diaryPath(f), QStringLiteral("PRAGMA user_version")), QStringList{"2"});
-        QCOMPARE(games(f), (QStringList{"1|2|3|250|52|eviction|1", "0|1|0|3|0|running|0"}));
+        QTRY_COMPARE(games(f), (QStringList{"1|2|3|250|52|eviction|1", "0|1|0|3|0|running|0"}));
+        QCOMPARE(rows(diaryPath(f), QStringLiteral("PRAGMA user_version")), QStringList{"3"});
         QCOMPARE(rows(diaryPath(f), QStringLiteral("SELECT updated FROM games WHERE key = 'old'")),
                  QStringList{"2026-01-05T11:00:00.000Z"});
         QCOMPARE(nights(f), (QStringList{"1|1|500|80|100|90|240|3|0|0", "1|2|650|75|96|88|250|3|0|0",
@@ -244,7 +307,7 @@ private slots:
         QTest::newRow("damaged")       << "damaged"   << "Pimble's diary was damaged. It has been put aside as";
         QTest::newRow("not sqlite")    << "garbage"   << "Pimble's diary was damaged. It has been put aside as";
         QTest::newRow("read-only")     << "read-only" << "is read-only";
-        QTest::newRow("locked")        << "locked"    << "cannot be written";
+        QTest::newRow("locked")        << "locked"    << "another program is using the file";
         QTest::newRow("folder is a file") << "folder" << "cannot be made";
     }
     void aDiaryInTrouble()
@@ -347,8 +410,7 @@ private slots:
                 QCOMPARE(m.style, int(Dialogs::Exclamation));
 
         if (trouble == QLatin1String("damaged") || trouble == QLatin1String("garbage")) {
-            const QStringList aside = QDir(QFileInfo(path).absolutePath())
-                                          .entryList({QStringLiteral("diary.sqlite.damaged-*")}, QDir::Files);
+            const QStringList aside = setAsideFiles(f);
             QCOMPARE(aside.size(), 1);
             QFile file(QFileInfo(path).absolutePath() + QLatin1Char('/') + aside.first());
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -366,18 +428,242 @@ private slots:
         }
     }
 
+    // A file the diary cannot write into as it expects is set aside as it was found, a new
+    // diary begins with the game being played, and the player is told once, in the game's
+    // words. A bad row in a file laid out as the diary keeps it never stops the nights.
+    void aFileNotAsTheDiaryKeepsIt_data()
+    {
+        QTest::addColumn<QStringList>("file");
+        QTest::addColumn<bool>("setAside");
+        QTest::addColumn<bool>("asFound"); // set aside byte for byte as it was
+        const QString v1 = QStringLiteral("PRAGMA user_version = 1");
+        const QString v3 = QStringLiteral("PRAGMA user_version = 3");
+        const QString running = QStringLiteral(
+            "INSERT INTO games (id, key, started, updated, days) VALUES (1, 'earlier', '2026-01-02T10:00:00.000Z',"
+            " '2026-01-02T10:00:00.000Z', 1)");
+        const QString night = QStringLiteral("INSERT INTO days VALUES (1, 1, 50, 50, 100, 100, 3, 0, 0, 0)");
+        QTest::newRow("as the game keeps it") << QStringList{gamesTable, daysTable, running, night, v3} << false << false;
+        QTest::newRow("games numbered by text")
+            << QStringList{replaced(gamesTable, "id INTEGER PRIMARY KEY", "id TEXT PRIMARY KEY"), daysTable, v3} << true << true;
+        QTest::newRow("a night's funds typed as text")
+            << QStringList{gamesTable, replaced(daysTable, "funds INTEGER", "funds TEXT"), running, night, v3} << true << true;
+        QTest::newRow("a column missing")
+            << QStringList{gamesTable, replaced(daysTable, " bank REAL NOT NULL DEFAULT 0,", ""), v3} << true << true;
+        QTest::newRow("a column the diary never fills")
+            << QStringList{gamesTable, replaced(daysTable, " job INTEGER NOT NULL,", " job INTEGER NOT NULL, mood INTEGER NOT NULL,"), v3}
+            << true << true;
+        QTest::newRow("games' keys not unique")
+            << QStringList{replaced(gamesTable, "key TEXT NOT NULL UNIQUE", "key TEXT NOT NULL"), daysTable, v3} << true << true;
+        QTest::newRow("a view for the nights")
+            << QStringList{gamesTable, replaced(daysTable, "TABLE days", "TABLE nights"),
+                           "CREATE VIEW days AS SELECT * FROM nights", v3}
+            << true << true;
+        QTest::newRow("nights refused")
+            << QStringList{gamesTable, daysTable, running, night,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON days BEGIN SELECT RAISE(ABORT, 'no more nights'); END", v3}
+            << true << false;
+        QTest::newRow("tables without a version") << QStringList{gamesTable, daysTable} << true << true;
+        QTest::newRow("an older diary missing a column")
+            << QStringList{gamesTable1, replaced(daysTable1, " job INTEGER NOT NULL,", ""), v1} << true << true;
+        QTest::newRow("an older diary with a newer column")
+            << QStringList{gamesTable1, replaced(daysTable1, " job INTEGER NOT NULL,", " job INTEGER NOT NULL, bank REAL,"), v1}
+            << true << true;
+        QTest::newRow("a start that is not a time")
+            << QStringList{gamesTable, daysTable, replaced(running, "'2026-01-02T10:00:00.000Z', '2026", "'last Tuesday', '2026"),
+                           night, v3}
+            << false << false;
+        QTest::newRow("an older diary with a start that is not a time")
+            << QStringList{gamesTable1, daysTable1,
+                           "INSERT INTO games (id, key, started, days) VALUES (1, 'earlier', 'last Tuesday', 1)",
+                           "INSERT INTO days VALUES (1, 1, 50, 50, 100, 100, 3, 0)", v1}
+            << false << false;
+        QTest::newRow("numbers that are text")
+            << QStringList{gamesTable, daysTable,
+                           "INSERT INTO games (id, key, started, hard, days, best_job, score, complete) VALUES"
+                           " (1, 'earlier', '2026-01-02T10:00:00.000Z', 'yes', 'many', 'top', 'lots', 'half')",
+                           "INSERT INTO days VALUES (1, 1, 'plenty', 'some', 'full', 'clean', 'lots', 'boss', 'much', 'none')",
+                           v3}
+            << false << false;
+        QTest::newRow("a night that is not a number")
+            << QStringList{gamesTable, daysTable, running, night,
+                           "INSERT INTO days VALUES (1, 'the first', 50, 50, 100, 100, 3, 0, 0, 0)", v3}
+            << false << false;
+    }
+    void aFileNotAsTheDiaryKeepsIt()
+    {
+        QFETCH(QStringList, file);
+        QFETCH(bool, setAside);
+        QFETCH(bool, asFound);
+        GameFixture f;
+        const QString path = diaryPath(f);
+        QCOMPARE(makeFile(path, file), QString());
+        QFile made(path);
+        QVERIFY(made.open(QIODevice::ReadOnly));
+        const QByteArray bytes = made.readAll();
+        made.close();
+        const QString everything = QStringLiteral("SELECT * FROM games UNION ALL SELECT 'nights', count(*), NULL, NULL,"
+                                                  " NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM days");
+        const QStringList before = rows(path, everything);
+
+        // A game of one night goes on for three more.
+        f.seed({{Key::Days, "1"}, {Key::Funds, "50"}});
+        f.startGame();
+        for (int night = 0; night < 3; ++night)
+            sleepOnce(f);
+        QTRY_COMPARE(runningNights(f).filter(QRegularExpression(QStringLiteral("^[0-9]+$"))),
+                     (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(rows(path, QStringLiteral("SELECT days FROM games WHERE ending = 'running'")), QStringList{"4"});
+        f.settle();
+
+        QCOMPARE(setAsideFiles(f).size(), setAside ? 1 : 0);
+        if (setAside) {
+            const QString aside = QFileInfo(path).absolutePath() + QLatin1Char('/') + setAsideFiles(f).first();
+            QCOMPARE(rows(aside, everything), before);
+            if (asFound) {
+                QFile file(aside);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll(), bytes);
+            }
+            QCOMPARE(diaryMessages(f).size(), 1);
+            QVERIFY2(diaryMessages(f).first().startsWith(QStringLiteral(
+                         "Pimble's diary could not be written the way Pimbleton keeps it. It has been put aside as ")),
+                     qPrintable(diaryMessages(f).first()));
+        } else {
+            QCOMPARE(diaryMessages(f), QStringList());
+        }
+        if (file.join(QLatin1Char(' ')).contains(QLatin1String("last Tuesday")))
+            QCOMPARE(rows(path, QStringLiteral("SELECT started FROM games WHERE key = 'earlier'")),
+                     QStringList{"last Tuesday"});
+
+        // The window shows the game being played as it stands.
+        f.open(Window::frmDiary);
+        auto* table = f.control<QTableView>(Window::frmDiary, QStringLiteral("grdGames"));
+        QVERIFY(table);
+        QCOMPARE(table->model()->index(0, 1).data().toString(), QStringLiteral("4"));
+        QCOMPARE(table->model()->index(0, 7).data().toString(), QStringLiteral("Still playing"));
+        auto* chart = f.control<QChartView>(Window::frmDiary, QStringLiteral("chtDiary"));
+        const QList<QPointF> funds = static_cast<QLineSeries*>(chart->chart()->series().first())->points();
+        QVERIFY(!funds.isEmpty());
+        QCOMPARE(funds.last().x(), 4.0);
+    }
+
+    // The next run agrees with the store, whichever of the two a kill caught first: nights
+    // the store lost are dropped from the diary (they are lived again), the store's latest
+    // night is recorded where the diary missed it, and no night is ever there twice.
+    void theNextRunAgreesWithTheStore_data()
+    {
+        QTest::addColumn<QString>("storeDays");
+        QTest::addColumn<QString>("storeFunds");
+        QTest::addColumn<QStringList>("atStart");
+        QTest::newRow("both kept the night")        << "2" << "65" << QStringList{"1|40", "2|65"};
+        QTest::newRow("the store lost the night")   << "1" << "40" << QStringList{"1|40"};
+        QTest::newRow("the diary missed the night") << "3" << "80" << QStringList{"1|40", "2|65", "3|80"};
+    }
+    void theNextRunAgreesWithTheStore()
+    {
+        QFETCH(QString, storeDays);
+        QFETCH(QString, storeFunds);
+        QFETCH(QStringList, atStart);
+        GameFixture f;
+        f.seed({{Key::Funds, "0"}});
+        f.startGame();
+        f.game().earn(40);
+        sleepOnce(f);
+        f.game().earn(25);
+        sleepOnce(f);
+        f.window(Window::frmMain)->close();
+        f.settle();
+
+        f.seed({{Key::Days, storeDays.toUtf8().constData()}, {Key::Funds, storeFunds.toUtf8().constData()}});
+        f.startGame();
+        const QString nightsSql = QStringLiteral("SELECT day, funds FROM days ORDER BY day");
+        QCOMPARE(rows(diaryPath(f), nightsSql), atStart);
+        QCOMPARE(rows(diaryPath(f), QStringLiteral("SELECT days FROM games")), QStringList{storeDays});
+        sleepOnce(f);
+        const int next = storeDays.toInt() + 1;
+        QCOMPARE(rows(diaryPath(f), nightsSql), atStart + QStringList{QStringLiteral("%1|%2").arg(next).arg(storeFunds)});
+        QCOMPARE(diaryMessages(f), QStringList());
+    }
+
+    // A lifetime in the window: the hall of fame is read a page at a time in the order the
+    // player picks (the game being played first), and a long game is drawn with a few hundred
+    // points, each the average of its nights, followed night by night.
+    void aLifetimeInTheWindow()
+    {
+        GameFixture f;
+        const QString path = diaryPath(f);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        {
+            Diary made(path); // the file as the game makes it, with its indexes
+            QCOMPARE(made.gameCount(), 0);
+        }
+        QCOMPARE(makeFile(path, {
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1999)"
+            " INSERT INTO games (id, key, started, ended, hard, days, best_job, score, complete, ending, updated)"
+            " SELECT i, 'old-' || i, '2026-01-01T00:00:00.000Z', '2026-01-02T00:00:00.000Z', i % 2, i % 37, i % 7,"
+            " (i * 7919) % 1000, i % 101, 'food', '2026-01-02T00:00:00.000Z' FROM n",
+            "INSERT INTO games (id, key, started, updated, days, score) VALUES (2000, 'long',"
+            " '2026-02-01T00:00:00.000Z', '2026-02-01T00:00:00.000Z', 5000, 15000)",
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)"
+            " INSERT INTO days SELECT 2000, i, i * 2, 50, 100, 100, i * 3, 0, 0, 0 FROM n"}), QString());
+        f.seed({{Key::Days, "5000"}, {Key::Score, "15000"}});
+        f.startGame();
+        f.open(Window::frmDiary);
+
+        auto* table = f.control<QTableView>(Window::frmDiary, QStringLiteral("grdGames"));
+        const QAbstractItemModel* m = table->model();
+        QCOMPARE(m->rowCount(), 2000);
+        QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("5000"));
+        auto expected = [&](const QString& order, int offset) {
+            return rows(path, QStringLiteral("SELECT score, days FROM games WHERE key != 'long' ORDER BY %1 LIMIT 1 OFFSET %2")
+                                  .arg(order)
+                                  .arg(offset))
+                .value(0);
+        };
+        auto shown = [&](int row) {
+            return m->index(row, 0).data().toString() + QLatin1Char('|') + m->index(row, 1).data().toString();
+        };
+        for (int row : {1, 150, 1999, 700})
+            QCOMPARE(shown(row), expected(QStringLiteral("score DESC, id ASC"), row - 1));
+        table->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
+        QCOMPARE(shown(0), QStringLiteral("15000|5000"));
+        for (int row : {1, 1999, 1000})
+            QCOMPARE(shown(row), expected(QStringLiteral("days ASC, id ASC"), row - 1));
+
+        // 5000 nights, 16 to a point: 313 points, the last of nights 4993 to 5000.
+        auto* chart = f.control<QChartView>(Window::frmDiary, QStringLiteral("chtDiary"));
+        auto funds = [&] { return static_cast<QLineSeries*>(chart->chart()->series().first())->points(); };
+        QCOMPARE(funds().size(), 313);
+        QCOMPARE(funds().first(), QPointF(16, 17));
+        QCOMPARE(funds().last(), QPointF(5000, 9993));
+        QVERIFY(funds().size() <= frmDiary::ChartPoints);
+
+        // A night while it is open joins the last point.
+        f.game().lblFunds->setText(QStringLiteral("10056"));
+        sleepOnce(f);
+        QCOMPARE(funds().size(), 313);
+        QCOMPARE(funds().last(), QPointF(5001, 10000));
+        QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("5001"));
+        QCOMPARE(m->rowCount(), 2000);
+    }
+
     // The window: the running game night by night in the chart, and every game in the hall
-    // of fame, best score first, sortable, how each ended in words; it follows the diary
-    // while open and goes back to the main window.
+    // of fame, the game being played first and then the best score first, sortable, how each
+    // ended in words; it follows the diary while open and goes back to the main window.
     void theDiaryWindow()
     {
         GameFixture f;
         f.seed({{Key::Score, "120"}, {Key::Funds, "500"}, {Key::Job, "FACTORY"}});
-        f.startGame();
-        sleepOnce(f);
-        f.game().lblFunds->setText(QStringLiteral("-3"));
-        f.click(Window::frmEnd, QStringLiteral("Command2"));
-        f.settle();
+        auto playAndLose = [&f](int nights) {
+            f.startGame();
+            for (int night = 0; night < nights; ++night)
+                sleepOnce(f);
+            f.game().lblFunds->setText(QStringLiteral("-3"));
+            f.click(Window::frmEnd, QStringLiteral("Command2"));
+            f.settle();
+        };
+        playAndLose(1);
+        playAndLose(3);
         f.startGame();
         f.game().earn(40);
         sleepOnce(f);
@@ -400,26 +686,32 @@ private slots:
         QCOMPARE(line(QStringLiteral("Food")).size(), 2);
         QCOMPARE(line(QStringLiteral("Cleanliness")).size(), 2);
 
-        auto* table = f.control<QTableWidget>(Window::frmDiary, QStringLiteral("grdGames"));
+        auto* table = f.control<QTableView>(Window::frmDiary, QStringLiteral("grdGames"));
         QVERIFY(table);
         auto shownRows = [&] {
             QStringList out;
-            for (int r = 0; r < table->rowCount(); ++r)
-                out << QStringList{table->item(r, 0)->text(), table->item(r, 1)->text(), table->item(r, 2)->text(),
-                                   table->item(r, 4)->text(), table->item(r, 7)->text()}
+            const QAbstractItemModel* m = table->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                out << QStringList{m->index(r, 0).data().toString(), m->index(r, 1).data().toString(),
+                                   m->index(r, 2).data().toString(), m->index(r, 4).data().toString(),
+                                   m->index(r, 7).data().toString()}
                            .join(QLatin1Char('|'));
             return out;
         };
-        QCOMPARE(shownRows(), (QStringList{"123|1|Line Supervisor|Easy|Ran out of cash",
-                                           "6|2|UNEMPLOYED|Easy|Still playing"}));
-        // By days lived, most first.
+        QCOMPARE(shownRows(), (QStringList{"6|2|UNEMPLOYED|Easy|Still playing", "123|1|Line Supervisor|Easy|Ran out of cash",
+                                           "9|3|UNEMPLOYED|Easy|Ran out of cash"}));
+        QVERIFY(table->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(!table->model()->index(1, 0).data(Qt::FontRole).value<QFont>().bold());
+        // By days lived, most first: the game being played stays first.
         table->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
-        QCOMPARE(shownRows().first(), QStringLiteral("6|2|UNEMPLOYED|Easy|Still playing"));
+        QCOMPARE(shownRows(), (QStringList{"6|2|UNEMPLOYED|Easy|Still playing", "9|3|UNEMPLOYED|Easy|Ran out of cash",
+                                           "123|1|Line Supervisor|Easy|Ran out of cash"}));
 
         // Another night while it is open.
         sleepOnce(f);
         QCOMPARE(line(QStringLiteral("Funds")).size(), 3);
         QCOMPARE(shownRows().first(), QStringLiteral("9|3|UNEMPLOYED|Easy|Still playing"));
+        QCOMPARE(shownRows().size(), 3);
 
         f.click(Window::frmDiary, QStringLiteral("Command1"));
         f.settle();

@@ -1,6 +1,7 @@
 """Pimble's diary on the real executable: a game played over two runs to a game over and
-restarted shows two games in the diary window, at 100 % and at 200 %; and SIGKILL at any
-moment of play (the nights' writes among them) leaves a diary that opens whole."""
+restarted shows two games in the diary window, at 100 % and at 200 %; SIGKILL at any moment
+of play (the nights' writes among them) leaves a diary that opens whole and agrees with the
+store; and SIGKILL while an old diary is brought up to date loses nothing of it."""
 import os
 import random
 import shutil
@@ -17,6 +18,8 @@ GAME_OVER = " Game Over"
 MAIN_CLIENT_HEIGHT = 5820  # twips
 DIARY_SIZE = (10800, 6660)  # twips
 MOMENTS = int(os.environ.get("PIMBLETON_DIARY_KILLS", "20"))
+MIGRATION_KILLS = int(os.environ.get("PIMBLETON_DIARY_MIGRATION_KILLS", "8"))
+OLD_GAMES = 100000  # enough that bringing the diary up to date takes a while
 SHOTS = os.environ.get("PIMBLETON_DIARY_SHOTS")  # a folder to keep the screenshots in
 
 
@@ -74,8 +77,9 @@ def a_game_over_and_a_restart():
         stop(g)
         games = query(g, "SELECT days, score, ending FROM games")
         assert games == [(4, 123, "running")], games
-        nights = query(g, "SELECT day, funds FROM days")
-        assert nights == [(4, 80)], nights
+        # The new diary begins with the store's latest night, as the store had it at the start.
+        nights = query(g, "SELECT day, funds FROM days ORDER BY day")
+        assert nights == [(3, 80), (4, 80)], nights
 
         # The next run: the rent is owed and the night evicts Pimble.
         store = g.read_store()
@@ -122,40 +126,138 @@ def a_game_over_and_a_restart():
             stop(big)
 
 
+def running_nights(g):
+    return [day for (day,) in query(g, "SELECT day FROM days WHERE game ="
+                                       " (SELECT id FROM games WHERE ending = 'running') ORDER BY day")]
+
+
+def store_days(g):
+    return int(g.read_store().get(S.Statistics, {}).get(K.Days, "0"))
+
+
+def agrees(g, ahead=0):
+    """The diary's running game has each of the store's nights once and no other; with ahead=1
+    it may have the next night too (the store writes a night up to a second after the diary)."""
+    days, nights = store_days(g), running_nights(g)
+    return any(nights == list(range(1, days + 1 + more)) for more in range(ahead + 1))
+
+
+def wait_for(done, what, timeout=5.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if done():
+            return
+        time.sleep(0.1)
+    raise pimdriver.E2EError(what)
+
+
 def kills_leave_a_diary_that_opens():
     rng = random.Random(20261213)
     with pimdriver.Game(store={S.Statistics: {K.TimeLft: "0", K.Funds: "50"}}) as g:
-        nights = 0
+        ahead = 0
         for n in range(MOMENTS):
             main = g.start_and_enter()
+            # Whatever the kill before caught, the start makes the diary agree with the store.
+            wait_for(lambda: agrees(g), f"run {n}: the store has {store_days(g)} nights, the diary {running_nights(g)}")
             sleep_now(g, main)
             # Anywhere from before the night's write to well after it.
             time.sleep(rng.uniform(0.0, 0.4))
             g.processes[-1].send_signal(signal.SIGKILL)
             g.processes[-1].wait()
-            kept = query(g, "SELECT count(*) FROM days")[0][0]
-            assert kept >= nights, f"kill {n}: {nights} nights kept before, {kept} now"
-            nights = kept
+            assert agrees(g, ahead=1), f"kill {n}: the store has {store_days(g)} nights, the diary {running_nights(g)}"
+            ahead += not agrees(g)
             # The next run begins where the day's hours are used up again, the rent paid and a
             # week to go before it falls due (its message would hold up the next night).
             store = g.read_store()
             store.setdefault(S.Statistics, {}).update({K.TimeLft: "0", K.RentAmt: "0", K.RentDays: "7"})
             g.write_store(store)
-        assert nights > 0, "no night was ever written"
+        print(f"{ahead} of {MOMENTS} kills left the diary a night ahead of the store")
+        assert store_days(g) > 0, "no night was ever kept"
         # A run that ends normally after all that still writes its nights.
         main = g.start_and_enter()
         sleep_until(g, main, lambda: g.read_store().get(S.Statistics, {}).get(K.TimeLft) == "24", "began a day")
         store = g.read_store()
         stop(g)
         day = int(store[S.Statistics][K.Days])
-        assert query(g, "SELECT count(*) FROM days WHERE day = ?".replace("?", str(day)))[0][0] == 1, day
+        assert agrees(g), (day, running_nights(g))
         running = query(g, "SELECT days FROM games WHERE ending = 'running'")
         assert running == [(day,)], (running, day)
+
+
+def an_old_diary(path):
+    """A diary of the first layout: OLD_GAMES games of a night each, and a running game of three."""
+    db = sqlite3.connect(path)
+    db.executescript(f"""
+        CREATE TABLE games (id INTEGER PRIMARY KEY, key TEXT NOT NULL UNIQUE, started TEXT NOT NULL, ended TEXT,
+            hard INTEGER NOT NULL DEFAULT 0, days INTEGER NOT NULL DEFAULT 0, best_job INTEGER NOT NULL DEFAULT 0,
+            score INTEGER NOT NULL DEFAULT 0, complete INTEGER NOT NULL DEFAULT 0,
+            ending TEXT NOT NULL DEFAULT 'running');
+        CREATE TABLE days (game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE, day INTEGER NOT NULL,
+            funds INTEGER NOT NULL, happiness INTEGER NOT NULL, food INTEGER NOT NULL,
+            cleanliness INTEGER NOT NULL, score INTEGER NOT NULL, job INTEGER NOT NULL,
+            PRIMARY KEY (game, day)) WITHOUT ROWID;
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {OLD_GAMES})
+            INSERT INTO games SELECT i, 'old-' || i, '2026-01-01T10:00:00.000Z', '2026-01-01T11:00:00.000Z',
+                i % 2, 1, i % 7, i % 1000, i % 100, 'food' FROM n;
+        INSERT INTO days SELECT id, 1, 50, 50, 100, 100, 3, 0 FROM games;
+        INSERT INTO games VALUES ({OLD_GAMES + 1}, 'running', '2026-02-01T10:00:00.000Z', NULL, 0, 3, 0, 9, 0,
+            'running');
+        INSERT INTO days VALUES ({OLD_GAMES + 1}, 1, 50, 50, 100, 100, 3, 0), ({OLD_GAMES + 1}, 2, 50, 50, 100, 100, 6, 0),
+            ({OLD_GAMES + 1}, 3, 50, 50, 100, 100, 9, 0);
+        PRAGMA user_version = 1;
+    """)
+    db.commit()
+    db.close()
+
+
+def kills_during_a_migration():
+    """An old diary is brought up to date off the game's thread: a kill at any moment leaves it
+    as it was or up to date, every game and night kept, and the next run goes on with it."""
+    rng = random.Random(20261214)
+    store = {S.Statistics: {K.Days: "3", K.TimeLft: "0", K.Funds: "50", K.RentDays: "7", K.RentAmt: "0"}}
+    with pimdriver.Game(store=store) as g:
+        path = diary_path(g)
+        os.makedirs(os.path.dirname(path))
+        pristine = os.path.join(g.dir, "old-diary.sqlite")
+        an_old_diary(pristine)
+        counts = "SELECT (SELECT count(*) FROM games), (SELECT count(*) FROM days)"
+        during = 0
+        for n in range(MIGRATION_KILLS):
+            for name in os.listdir(os.path.dirname(path)):
+                os.remove(os.path.join(os.path.dirname(path), name))
+            shutil.copy(pristine, path)
+            g.write_store(store)
+            g.start_and_enter()
+            time.sleep(rng.uniform(0.0, 0.5))
+            g.processes[-1].send_signal(signal.SIGKILL)
+            g.processes[-1].wait()
+            # A log left behind: the kill came in the middle of it.
+            during += os.path.exists(path + "-journal") and os.path.getsize(path + "-journal") > 0
+            db = sqlite3.connect(path)  # what the next run does first: a half-done change is rolled back
+            try:
+                assert db.execute("PRAGMA integrity_check").fetchone()[0] == "ok", n
+                version = db.execute("PRAGMA user_version").fetchone()[0]
+                assert version in (1, 3), (n, version)
+                assert db.execute(counts).fetchone() == (OLD_GAMES + 1, OLD_GAMES + 3), n
+                nights = db.execute(f"SELECT day FROM days WHERE game = {OLD_GAMES + 1} ORDER BY day").fetchall()
+                assert nights == [(1,), (2,), (3,)], (n, nights)
+            finally:
+                db.close()
+        print(f"{during} of {MIGRATION_KILLS} kills came while the diary was brought up to date")
+        assert during > 0, "no kill came while the diary was brought up to date"
+        # The next run brings it up to date and goes on with the running game.
+        main = g.start_and_enter()
+        sleep_until(g, main, lambda: store_days(g) == 4, "counted the night")
+        stop(g)
+        assert query(g, "PRAGMA user_version") == [(3,)]
+        assert query(g, counts) == [(OLD_GAMES + 1, OLD_GAMES + 4)]
+        assert agrees(g), running_nights(g)
 
 
 def test():
     a_game_over_and_a_restart()
     kills_leave_a_diary_that_opens()
+    kills_during_a_migration()
 
 
 if __name__ == "__main__":

@@ -61,7 +61,8 @@ DiaryDay DiaryKeeper::today() const
 
 void DiaryKeeper::begun(bool newGame)
 {
-    diary_.beginGame(newGame, now());
+    // A game loaded from the store brings its latest night, for the diary to agree with it.
+    diary_.beginGame(newGame, now(), newGame ? std::nullopt : std::optional(today()));
 }
 
 void DiaryKeeper::slept()

@@ -1,9 +1,8 @@
 #include "frmDiary.h"
 
-#include "rules/diary/Diary.h"
+#include "DiaryGamesModel.h"
 
 #include "windows/base/Controls.h"
-#include "rules/core/JobLadder.h"
 #include "windows/base/Twips.h"
 
 #include <QChart>
@@ -12,7 +11,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -21,24 +20,26 @@ namespace {
 constexpr int ClientWidth = 10800;
 constexpr int ClientHeight = 6660;
 
-// The hall of fame's columns, and their widths in twips (the last takes what is left).
-enum Column { Score, Days, BestJob, Complete, Mode, Started, Ended, HowItEnded, Columns };
-constexpr int columnWidths[Columns - 1] = {900, 750, 2250, 1050, 750, 1200, 1200};
+// The hall of fame's column widths in twips (the last takes what is left).
+constexpr int columnWidths[DiaryGamesModel::Columns - 1] = {900, 750, 2250, 1050, 750, 1200, 1200};
 
-QString jobWords(int rung)
-{
-    return shownJobTitle(rung >= 1 && rung <= int(jobLadder.size()) ? QLatin1String(jobLadder[rung - 1].title)
-                                                                    : QLatin1String(UnemployedTitle));
-}
-
-QTableWidgetItem* cell(const QVariant& value)
-{
-    auto* item = new QTableWidgetItem;
-    // Numbers and times as themselves, so that a column sorts by value.
-    item->setData(Qt::DisplayRole, value);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
+// The chart's lines: what each shows, against which axis.
+const struct {
+    const char* name;
+    QColor colour;
+    bool percent;
+    double (*value)(const DiaryDay&);
+} lines[] = {
+    {QT_TRANSLATE_NOOP("frmDiary", "Funds"), QColor(0x2e, 0x7d, 0x32), false,
+     [](const DiaryDay& d) { return double(d.funds); }},
+    {QT_TRANSLATE_NOOP("frmDiary", "Happiness"), QColor(0xf5, 0x9e, 0x0b), true,
+     [](const DiaryDay& d) { return double(d.happiness); }},
+    {QT_TRANSLATE_NOOP("frmDiary", "Food"), QColor(0xb4, 0x53, 0x09), true,
+     [](const DiaryDay& d) { return double(d.food); }},
+    {QT_TRANSLATE_NOOP("frmDiary", "Cleanliness"), QColor(0x1d, 0x4e, 0xd8), true,
+     [](const DiaryDay& d) { return double(d.cleanliness); }},
+};
+static_assert(std::size(lines) == 4);
 
 } // namespace
 
@@ -62,18 +63,51 @@ frmDiary::frmDiary(Services& services, Diary& diary)
     chart_->setStyleSheet(QStringLiteral("QChartView { background: white; border: 1px solid #8c8c8c; }"));
     chart_->setGeometry(twipsRect(120, 660, ClientWidth - 240, 3060));
 
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    chart->setTitleFont(small);
+    chart->legend()->setFont(small);
+    dayAxis_ = new QValueAxis;
+    fundsAxis_ = new QValueAxis;
+    auto* percentAxis = new QValueAxis;
+    dayAxis_->setTitleText(tr("Day"));
+    fundsAxis_->setTitleText(tr("Funds $"));
+    percentAxis->setTitleText(QStringLiteral("%"));
+    for (QValueAxis* axis : {dayAxis_, fundsAxis_, percentAxis}) {
+        axis->setLabelsFont(small);
+        axis->setTitleFont(small);
+        axis->setLabelFormat(QStringLiteral("%d"));
+    }
+    chart->addAxis(dayAxis_, Qt::AlignBottom);
+    chart->addAxis(fundsAxis_, Qt::AlignLeft);
+    chart->addAxis(percentAxis, Qt::AlignRight);
+    percentAxis->setRange(0, 100);
+    percentAxis->setTickCount(6);
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        auto* series = new QLineSeries;
+        series->setName(tr(lines[i].name));
+        QPen pen(lines[i].colour);
+        pen.setWidthF(lines[i].percent ? 1.5 : 2.5);
+        series->setPen(pen);
+        chart->addSeries(series);
+        series->attachAxis(dayAxis_);
+        series->attachAxis(lines[i].percent ? percentAxis : fundsAxis_);
+        lines_[i] = series;
+    }
+
     QLabel* fame = textLabel(this, tr("Hall of Fame"), true, "Label2");
     fame->setGeometry(twipsRect(120, 3780, ClientWidth - 240, 300));
 
-    games_ = new QTableWidget(0, Columns, this);
+    model_ = new DiaryGamesModel(diary_, this);
+    games_ = new QTableView(this);
     games_->setObjectName(QStringLiteral("grdGames"));
-    games_->setHorizontalHeaderLabels({tr("Score"), tr("Days"), tr("Best job"), tr("Done %"), tr("Mode"), tr("Started"),
-                                       tr("Ended"), tr("How it ended")});
+    games_->setModel(model_);
     games_->verticalHeader()->hide();
+    games_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     games_->verticalHeader()->setDefaultSectionSize(games_->fontMetrics().height() + px(90));
     games_->horizontalHeader()->setStretchLastSection(true);
     games_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (int column = 0; column < Columns - 1; ++column)
+    for (int column = 0; column < DiaryGamesModel::Columns - 1; ++column)
         games_->setColumnWidth(column, px(columnWidths[column]));
     games_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     games_->horizontalHeader()->setHighlightSections(false);
@@ -94,126 +128,67 @@ frmDiary::frmDiary(Services& services, Diary& diary)
 void frmDiary::load()
 {
     refresh();
-    // Best score first; the player may sort by any column.
+    // The game being played first, then best score first; the player may sort by any column.
     games_->setSortingEnabled(true);
-    games_->sortByColumn(Score, Qt::DescendingOrder);
+    games_->sortByColumn(DiaryGamesModel::Score, Qt::DescendingOrder);
 }
 
 void frmDiary::refresh()
 {
     showChart();
-    showGames();
+    model_->refresh();
 }
 
 void frmDiary::showChart()
 {
-    QChart* chart = chart_->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
     const std::optional<qint64> current = diary_.currentGame();
-    const QList<DiaryDay> days = current ? diary_.days(*current) : QList<DiaryDay>{};
-
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    chart->setTitleFont(small);
-    chart->legend()->setFont(small);
-    chart->setTitle(days.isEmpty() ? tr("Each night Pimble sleeps, a page of this game is written here.") : QString());
-
-    auto* dayAxis = new QValueAxis;
-    auto* fundsAxis = new QValueAxis;
-    auto* percentAxis = new QValueAxis;
-    dayAxis->setTitleText(tr("Day"));
-    fundsAxis->setTitleText(tr("Funds $"));
-    percentAxis->setTitleText(QStringLiteral("%"));
-    for (QValueAxis* axis : {dayAxis, fundsAxis, percentAxis}) {
-        axis->setLabelsFont(small);
-        axis->setTitleFont(small);
-        axis->setLabelFormat(QStringLiteral("%d"));
+    const auto span = current ? diary_.nightSpan(*current) : std::nullopt;
+    if (!span) {
+        chartGame_ = 0;
+        points_.clear();
+        drawPoints();
+        return;
     }
-    chart->addAxis(dayAxis, Qt::AlignBottom);
-    chart->addAxis(fundsAxis, Qt::AlignLeft);
-    chart->addAxis(percentAxis, Qt::AlignRight);
-
-    const struct {
-        const char* name;
-        QColor colour;
-        bool percent;
-        double (*value)(const DiaryDay&);
-    } lines[] = {
-        {QT_TR_NOOP("Funds"), QColor(0x2e, 0x7d, 0x32), false, [](const DiaryDay& d) { return double(d.funds); }},
-        {QT_TR_NOOP("Happiness"), QColor(0xf5, 0x9e, 0x0b), true,
-         [](const DiaryDay& d) { return double(d.happiness); }},
-        {QT_TR_NOOP("Food"), QColor(0xb4, 0x53, 0x09), true, [](const DiaryDay& d) { return double(d.food); }},
-        {QT_TR_NOOP("Cleanliness"), QColor(0x1d, 0x4e, 0xd8), true,
-         [](const DiaryDay& d) { return double(d.cleanliness); }},
-    };
-    double mostFunds = 0;
-    for (const auto& line : lines) {
-        auto* series = new QLineSeries;
-        series->setName(tr(line.name));
-        QPen pen(line.colour);
-        pen.setWidthF(line.percent ? 1.5 : 2.5);
-        series->setPen(pen);
-        QList<QPointF> points;
-        points.reserve(days.size());
-        for (const DiaryDay& d : days) {
-            points.append(QPointF(d.day, line.value(d)));
-            if (!line.percent)
-                mostFunds = std::max(mostFunds, line.value(d));
-        }
-        series->replace(points);
-        chart->addSeries(series);
-        series->attachAxis(dayAxis);
-        series->attachAxis(line.percent ? percentAxis : fundsAxis);
+    const auto [first, last] = *span;
+    // Nights to a point: a power of two, so that it changes only when the game's nights have
+    // doubled, and the chart is read whole only then.
+    int step = 1;
+    while (qint64(last) - first + 1 > qint64(step) * ChartPoints && step < (1 << 29))
+        step *= 2;
+    if (*current == chartGame_ && first == chartFirst_ && step == chartStep_ && !points_.isEmpty()) {
+        // A night more: only the last point's nights and any after them are read again.
+        const int from = first + (points_.last().day - first) / step * step;
+        while (!points_.isEmpty() && points_.last().day >= from)
+            points_.removeLast();
+        points_ += diary_.nights(*current, from, step);
+    } else {
+        chartGame_ = *current;
+        chartFirst_ = first;
+        chartStep_ = step;
+        points_ = diary_.nights(*current, first, step);
     }
-    const int firstDay = days.isEmpty() ? 1 : days.first().day;
-    const int lastDay = days.isEmpty() ? 7 : std::max(days.last().day, firstDay + 1);
-    dayAxis->setRange(firstDay, lastDay);
-    dayAxis->setTickCount(std::min(lastDay - firstDay, 6) + 1);
-    fundsAxis->setRange(0, std::max(100.0, mostFunds));
-    fundsAxis->applyNiceNumbers();
-    percentAxis->setRange(0, 100);
-    percentAxis->setTickCount(6);
+    drawPoints();
 }
 
-void frmDiary::showGames()
+void frmDiary::drawPoints()
 {
-    const std::optional<qint64> current = diary_.currentGame();
-    const QList<DiaryGame> all = diary_.games();
-    const bool sorting = games_->isSortingEnabled();
-    games_->setSortingEnabled(false);
-    games_->setRowCount(int(all.size()));
-    for (int row = 0; row < all.size(); ++row) {
-        const DiaryGame& g = all[row];
-        const QVariant values[Columns] = {
-            g.score,
-            g.days,
-            jobWords(g.bestJob),
-            g.complete,
-            g.hard ? tr("Hard") : tr("Easy"),
-            g.started.toLocalTime().date().toString(Qt::ISODate),
-            g.ended.isValid() ? g.ended.toLocalTime().date().toString(Qt::ISODate) : QString(),
-            endingWords(g.ending),
-        };
-        for (int column = 0; column < Columns; ++column) {
-            QTableWidgetItem* item = cell(values[column]);
-            // The day is shown; the moment is there to hover over.
-            if (column == Started || column == Ended) {
-                const QDateTime& at = column == Started ? g.started : g.ended;
-                if (at.isValid())
-                    item->setToolTip(at.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-            }
-            // The game being played stands out.
-            if (current && g.id == *current) {
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-            }
-            games_->setItem(row, column, item);
+    chart_->chart()->setTitle(points_.isEmpty() ? tr("Each night Pimble sleeps, a page of this game is written here.")
+                                                : QString());
+    double mostFunds = 0;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        QList<QPointF> line;
+        line.reserve(points_.size());
+        for (const DiaryDay& d : points_) {
+            line.append(QPointF(d.day, lines[i].value(d)));
+            if (!lines[i].percent)
+                mostFunds = std::max(mostFunds, lines[i].value(d));
         }
+        lines_[i]->replace(line);
     }
-    games_->setSortingEnabled(sorting);
+    const int firstDay = points_.isEmpty() ? 1 : chartFirst_;
+    const int lastDay = points_.isEmpty() ? 7 : std::max(points_.last().day, firstDay + 1);
+    dayAxis_->setRange(firstDay, lastDay);
+    dayAxis_->setTickCount(int(std::min<qint64>(qint64(lastDay) - firstDay, 6)) + 1);
+    fundsAxis_->setRange(0, std::max(100.0, mostFunds));
+    fundsAxis_->applyNiceNumbers();
 }
