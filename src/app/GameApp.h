@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Store.h"
+
 #include <QObject>
 
 #include <functional>
@@ -24,6 +26,13 @@ public:
     void start();
     // The end-of-run handler: no window of the game is left.
     void runEnded();
+    // The desktop ends the run (a log-out, the session's quit, a signal): what the player
+    // did is written, and the program ends at once, with no window's close handler and no
+    // message box.
+    void endedByDesktop();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void defineWindows();
@@ -32,11 +41,14 @@ private:
     // Pimble's diary hears what happens in the game.
     void keepDiary(GameState& game);
     void tellDiaryTrouble(const QString& message);
-    void tellSaveFailed(const QString& path);
+    void tellSaveFailed(const QString& path, Store::WriteFailure why);
 
     Services& s;
     SocketMaker makeSocket_;
     std::unique_ptr<Diary> diary_;
+    // The run is ending: the thank-you is on its way, or the desktop is logging out.
+    bool runEnding_ = false;
+    bool sessionEnding_ = false;
 };
 
 // Makes the game's pictures available (they live in the library).

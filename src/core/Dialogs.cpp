@@ -1,11 +1,13 @@
 #include "Dialogs.h"
 
 #include "Controls.h"
+#include "Ending.h"
 #include "Scheduler.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -28,6 +30,8 @@ QString pictureFor(Dialogs::Style style)
 
 void QtDialogs::message(const QString& text, Style style, const QString& title)
 {
+    if (ending_.hasEnded())
+        return;
     GamePause pause(scheduler_); // game time stands still while the box is open
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
@@ -42,11 +46,17 @@ void QtDialogs::message(const QString& text, Style style, const QString& title)
 
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    GamePause pause(scheduler_); // game time stands still while the box is open
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    if (ending_.hasEnded())
         return std::nullopt;
-    return text;
+    GamePause pause(scheduler_); // game time stands still while the box is open
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setLabelText(prompt);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(defaultText.left(InputLength));
+    if (auto* edit = box.findChild<QLineEdit*>())
+        edit->setMaxLength(InputLength);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
 }

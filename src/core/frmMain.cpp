@@ -372,6 +372,10 @@ void frmMain::load()
         s.ending().endNow();
         return;
     }
+    if (!game_->canReadStore()) {
+        s.ending().endNow();
+        return;
+    }
     game_->readMode();
     setCaption(s.store().GetSetting(Section::Startup, Key::Title, QStringLiteral(" Pimbleton")));
     const QPoint centre = centredTwips();

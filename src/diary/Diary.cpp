@@ -29,6 +29,7 @@ constexpr EndingName endingNames[] = {
     {DiaryGame::Ending::NegativeCash, "cash", QT_TRANSLATE_NOOP("Diary", "Ran out of cash")},
     {DiaryGame::Ending::Reset, "reset", QT_TRANSLATE_NOOP("Diary", "Reset")},
     {DiaryGame::Ending::Completed, "completed", QT_TRANSLATE_NOOP("Diary", "Completed")},
+    {DiaryGame::Ending::Lost, "lost", QT_TRANSLATE_NOOP("Diary", "Could not be read")},
 };
 
 QString storedEnding(DiaryGame::Ending ending)
@@ -343,8 +344,9 @@ void Diary::beginGame(bool newGame, const DiaryGame& now)
     currentKey_.clear();
     if (!newGame && open()) {
         QSqlQuery q(QSqlDatabase::database(connection_, false));
-        if (q.exec(QStringLiteral(
-                "SELECT key, started FROM games WHERE ending = 'running' ORDER BY updated DESC, id DESC LIMIT 1")) &&
+        // A game lost to a store that could not be read goes on once the store can be read.
+        if (q.exec(QStringLiteral("SELECT key, started FROM games WHERE ending IN ('running', 'lost')"
+                                  " ORDER BY updated DESC, id DESC LIMIT 1")) &&
             q.next()) {
             currentKey_ = q.value(0).toString();
             currentStarted_ = timeFromText(q.value(1).toString());
@@ -397,6 +399,15 @@ void Diary::endGame(const DiaryGame& now)
     write([&](QSqlQuery& q) { return storeGame(q, now); });
     // Nothing more of this game is written.
     currentKey_.clear();
+}
+
+void Diary::gameLost()
+{
+    currentKey_.clear();
+    write([](QSqlQuery& q) {
+        return q.exec(QStringLiteral("UPDATE games SET ending = 'lost', ended = coalesce(updated, started)"
+                                     " WHERE ending = 'running'"));
+    });
 }
 
 // Reading ------------------------------------------------------------------------------------
