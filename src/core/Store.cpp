@@ -10,6 +10,7 @@
 #include <QStorageInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 Store::Store(QString path, QObject* parent) : QObject(parent), path_(std::move(path))
 {
@@ -34,19 +35,23 @@ void Store::load()
     if (loaded_)
         return;
     loaded_ = true;
-    const QFileInfo info(path_);
-    if (!info.exists())
-        return; // nothing stored yet: a new game
-    // A game that is there but cannot be read is not taken for a new one.
-    if (!info.isFile()) {
+    // A game that is there but cannot be read is not taken for a new one. Only a store that
+    // is not there at all (nor the folder it would be in) is a new game.
+    struct stat info {};
+    if (::stat(QFile::encodeName(path_).constData(), &info) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            readFailure_ = errno == EACCES ? ReadFailure::NotAllowed : ReadFailure::ReadError;
+        return;
+    }
+    if (!S_ISREG(info.st_mode)) {
         readFailure_ = ReadFailure::NotAFile;
         return;
     }
     {
         QFile whole(path_);
+        errno = 0;
         if (!whole.open(QIODevice::ReadOnly)) {
-            readFailure_ =
-                whole.error() == QFileDevice::PermissionsError ? ReadFailure::NotAllowed : ReadFailure::ReadError;
+            readFailure_ = errno == EACCES || errno == EPERM ? ReadFailure::NotAllowed : ReadFailure::ReadError;
             return;
         }
         whole.readAll();
