@@ -283,8 +283,8 @@
         <translation>Du hast deinen Kredit nicht abbezahlt, darum hat die Bank dir alles weggenommen.</translation>
     </message>
     <message>
-        <source>something that is not a file has its name</source>
-        <translation>unter ihrem Namen liegt etwas, das keine Datei ist</translation>
+        <source>something other than a file is in its place</source>
+        <translation>an ihrer Stelle liegt etwas anderes als eine Datei</translation>
     </message>
     <message>
         <source>Pimbleton is not allowed to read it</source>

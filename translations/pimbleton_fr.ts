@@ -283,8 +283,8 @@
         <translation>Tu n’as pas remboursé ton prêt, alors la banque a pris tout ce que tu avais.</translation>
     </message>
     <message>
-        <source>something that is not a file has its name</source>
-        <translation>quelque chose qui n’est pas un fichier porte son nom</translation>
+        <source>something other than a file is in its place</source>
+        <translation>autre chose qu’un fichier se trouve à sa place</translation>
     </message>
     <message>
         <source>Pimbleton is not allowed to read it</source>

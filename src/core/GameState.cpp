@@ -89,7 +89,7 @@ bool GameState::canReadStore()
     QString why;
     switch (*failure) {
     case Store::ReadFailure::NotAFile:
-        why = tr("something that is not a file has its name");
+        why = tr("something other than a file is in its place");
         break;
     case Store::ReadFailure::NotAllowed:
         why = tr("Pimbleton is not allowed to read it");

@@ -185,6 +185,8 @@ bool Store::flush()
             file.setValue(v.key(), v.value());
         file.endGroup();
     }
+    // QSettings does not say why a write failed. The system's word for a full disk is left in
+    // errno by the failed write (nothing after it fails); the disk's free room tells it too.
     errno = 0;
     file.sync(); // QSaveFile underneath: the old file stays whole until the new one replaces it
     const int error = errno;
@@ -194,9 +196,10 @@ bool Store::flush()
         failing_ = true;
         // Try again later rather than losing the changes.
         flushTimer_.start();
-        if (tell)
-            emit writeFailed(path_, error == ENOSPC || error == EDQUOT || diskIsFull() ? WriteFailure::DiskFull
-                                                                                      : WriteFailure::CannotWrite);
+        if (tell) {
+            const bool full = error == ENOSPC || error == EDQUOT || diskIsFull();
+            emit writeFailed(path_, full ? WriteFailure::DiskFull : WriteFailure::CannotWrite);
+        }
         return false;
     }
     failing_ = false;

@@ -27,7 +27,18 @@ struct DiaryDay {
 // One game as the diary keeps it. While it runs its figures are the latest known.
 struct DiaryGame {
     // How a game ended, as the diary stores it.
-    enum class Ending { Running, Food, Happiness, Cleanliness, Eviction, Seizure, NegativeCash, Reset, Completed, Lost };
+    enum class Ending {
+        Running,
+        Food,
+        Happiness,
+        Cleanliness,
+        Eviction,
+        Seizure,
+        NegativeCash,
+        Reset,
+        Completed,
+        Lost
+    };
 
     qint64 id = 0; // the diary's own number, once stored
     QDateTime started;
