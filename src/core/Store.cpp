@@ -185,8 +185,8 @@ bool Store::flush()
             file.setValue(v.key(), v.value());
         file.endGroup();
     }
-    // QSettings does not say why a write failed. The system's word for a full disk is left in
-    // errno by the failed write (nothing after it fails); the disk's free room tells it too.
+    // QSettings does not say why a write failed. Read at once, errno mostly still holds the
+    // system's word for it; the disk's free room tells a full disk in any case.
     errno = 0;
     file.sync(); // QSaveFile underneath: the old file stays whole until the new one replaces it
     const int error = errno;
