@@ -131,13 +131,21 @@ void GameApp::keepDiary(GameState& game)
 
 void GameApp::tellDiaryTrouble(const QString& message)
 {
+    if (onTheWayOut())
+        return;
     s.message(message, Dialogs::Exclamation);
+}
+
+bool GameApp::onTheWayOut() const
+{
+    // The player can do nothing about a failure any more: the run is ending, the desktop is
+    // logging out, or the program has begun to end.
+    return runEnding_ || sessionEnding_ || s.ending().hasEnded();
 }
 
 void GameApp::tellSaveFailed(const QString& path, Store::WriteFailure why)
 {
-    // Not on the way out: the player can do nothing about it any more.
-    if (s.ending().hasEnded() || sessionEnding_)
+    if (onTheWayOut())
         return;
     // Once: the store keeps trying, and says nothing more until it has succeeded again.
     if (why == Store::WriteFailure::DiskFull)

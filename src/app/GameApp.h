@@ -42,6 +42,8 @@ private:
     void keepDiary(GameState& game);
     void tellDiaryTrouble(const QString& message);
     void tellSaveFailed(const QString& path, Store::WriteFailure why);
+    // Nothing more is told once the run is on its way out.
+    bool onTheWayOut() const;
 
     Services& s;
     SocketMaker makeSocket_;

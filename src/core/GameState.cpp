@@ -98,13 +98,13 @@ bool GameState::canReadStore()
         why = tr("the disk could not read it");
         break;
     }
-    emit storeUnreadable();
     s.message(tr("Pimbleton cannot read your saved game in the file %1: %2.\n\n"
                  "Nothing has been changed: Pimbleton leaves the file as it is and will now close. "
                  "Once the file can be read again, Pimble carries on where he was. To begin a new game "
                  "instead, move the file away.")
                   .arg(s.store().path(), why),
               Dialogs::Critical);
+    emit storeUnreadable();
     return false;
 }
 
