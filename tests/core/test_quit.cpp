@@ -136,6 +136,32 @@ private slots:
         QVERIFY(took.elapsed() < 1000);
     }
 
+    // A window that goes while its box is open takes the box with it, and the game goes on.
+    void aBoxGoesWithItsWindow()
+    {
+        VirtualScheduler clock;
+        SeenEnding ending;
+        QtDialogs boxes(clock, ending);
+        for (const bool asking : {false, true}) {
+            auto* window = new QWidget;
+            window->show();
+            QApplication::setActiveWindow(window);
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTimer::singleShot(0, this, [window] {
+                QVERIFY(QApplication::activeModalWidget());
+                QCOMPARE(QApplication::activeModalWidget()->parentWidget(), window);
+                delete window;
+            });
+            if (asking)
+                QCOMPARE(boxes.input(QStringLiteral("How much?"), QStringLiteral("Pay"), QStringLiteral("100")),
+                         std::optional<QString>());
+            else
+                boxes.message(QStringLiteral("Pimble deposited $100."), Dialogs::Information,
+                              QStringLiteral("Pimbleton"));
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+    }
+
     // The input box holds an amount, and no more than the game's amounts ever need.
     void theInputBoxHoldsAnAmount()
     {
