@@ -16,12 +16,13 @@ game_packages=(
 )
 # Besides those, running the tests: an X server and a hand on it for the end-to-end tests,
 # screenshots, the desktop-file and AppStream validators, network namespaces for the chat,
-# and the Debian package's own checker.
+# the Debian package's own checker, and strace to kill the game inside the store's write.
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream iproute2 python3
     lintian
     at-spi2-core python3-pyatspi dbus
+    strace
 )
 
 # Installs those of the named packages that are missing, as root or through sudo.

@@ -49,11 +49,9 @@ GameApp::GameApp(Services& services, SocketMaker makeSocket)
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         app->setQuitOnLastWindowClosed(false);
         // A log-out: the session asks for what must be kept first (nothing is asked of the
-        // player), then ends the program as the desktop does (a quit or a signal).
-        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
-            sessionEnding_ = true;
-            s.store().flush();
-        });
+        // player), then ends the program (a quit or a signal). It may yet be called off, so a
+        // write that fails here is told as ever.
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { s.store().flush(); });
     }
     // The desktop's quit (the session's end, a quit from the platform) ends the run at once:
     // left to Qt, it would close every window, and each would run its close handler.
@@ -138,9 +136,9 @@ void GameApp::tellDiaryTrouble(const QString& message)
 
 bool GameApp::onTheWayOut() const
 {
-    // The player can do nothing about a failure any more: the run is ending, the desktop is
-    // logging out, or the program has begun to end.
-    return runEnding_ || sessionEnding_ || s.ending().hasEnded();
+    // The player can do nothing about a failure any more: the run is ending (the thank-you is
+    // on its way), or the program has begun to end.
+    return runEnding_ || s.ending().hasEnded();
 }
 
 void GameApp::tellSaveFailed(const QString& path, Store::WriteFailure why)

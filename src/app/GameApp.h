@@ -48,9 +48,8 @@ private:
     Services& s;
     SocketMaker makeSocket_;
     std::unique_ptr<Diary> diary_;
-    // The run is ending: the thank-you is on its way, or the desktop is logging out.
+    // The run is ending: the thank-you is on its way.
     bool runEnding_ = false;
-    bool sessionEnding_ = false;
 };
 
 // Makes the game's pictures available (they live in the library).
