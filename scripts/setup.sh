@@ -21,7 +21,8 @@ game_packages=(
 # the Debian package's own checker, the accessibility bus, a headless Wayland compositor with
 # its screenshot and typing tools, a notification server of the tests' own (python3-dbus,
 # python3-gi), a faster clock for the game (faketime),
-# and clang with libFuzzer for the fuzz targets.
+# clang with libFuzzer for the fuzz targets, and strace to kill the game inside the store's
+# write.
 test_packages=(
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream iproute2 python3
@@ -29,6 +30,7 @@ test_packages=(
     at-spi2-core python3-pyatspi dbus
     sway wtype grim python3-dbus python3-gi faketime
     clang libclang-rt-14-dev
+    strace
 )
 
 # Installs those of the named packages that are missing, as root or through sudo.

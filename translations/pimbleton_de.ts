@@ -228,6 +228,10 @@
         <source>the file %1 cannot be read or written</source>
         <translation>die Datei %1 lässt sich weder lesen noch schreiben</translation>
     </message>
+    <message>
+        <source>Could not be read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
 </context>
 <context>
     <name>DiaryGamesModel</name>
@@ -297,6 +301,10 @@
         <source>Thankyou for using Pimbleton!</source>
         <translation>Danke, dass du Pimbleton benutzt hast!</translation>
     </message>
+    <message>
+        <source>Pimbleton cannot save your game: the disk is full. The file %1 cannot be written. You can go on playing, but what happens from now on may be lost when Pimbleton ends. Make room on the disk: Pimbleton keeps trying to save.</source>
+        <translation>Pimbleton kann dein Spiel nicht speichern: Die Festplatte ist voll. Die Datei %1 lässt sich nicht schreiben. Du kannst weiterspielen, aber was ab jetzt passiert, geht vielleicht verloren, wenn Pimbleton endet. Schaffe Platz auf der Festplatte: Pimbleton versucht weiter zu speichern.</translation>
+    </message>
 </context>
 <context>
     <name>GameState</name>
@@ -355,6 +363,26 @@
     <message>
         <source>You have not finalised your loan so the bank has taken everything you own.</source>
         <translation>Du hast deinen Kredit nicht abbezahlt, darum hat die Bank dir alles weggenommen.</translation>
+    </message>
+    <message>
+        <source>something other than a file is in its place</source>
+        <translation>an ihrer Stelle liegt etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>Pimbleton is not allowed to read it</source>
+        <translation>Pimbleton darf sie nicht lesen</translation>
+    </message>
+    <message>
+        <source>the disk could not read it</source>
+        <translation>die Festplatte konnte sie nicht lesen</translation>
+    </message>
+    <message>
+        <source>Pimbleton cannot read your saved game in the file %1: %2.
+
+Nothing has been changed: Pimbleton leaves the file as it is and will now close. Once the file can be read again, Pimble carries on where he was. To begin a new game instead, move the file away.</source>
+        <translation>Pimbleton kann dein gespeichertes Spiel in der Datei %1 nicht lesen: %2.
+
+Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schließt sich jetzt. Sobald die Datei wieder lesbar ist, macht Pimble dort weiter, wo er war. Um stattdessen ein neues Spiel zu beginnen, verschiebe die Datei.</translation>
     </message>
 </context>
 <context>

@@ -228,6 +228,10 @@
         <source>the file %1 cannot be read or written</source>
         <translation>le fichier %1 ne peut être ni lu ni écrit</translation>
     </message>
+    <message>
+        <source>Could not be read</source>
+        <translation>Illisible</translation>
+    </message>
 </context>
 <context>
     <name>DiaryGamesModel</name>
@@ -297,6 +301,10 @@
         <source>Thankyou for using Pimbleton!</source>
         <translation>Merci d’avoir utilisé Pimbleton !</translation>
     </message>
+    <message>
+        <source>Pimbleton cannot save your game: the disk is full. The file %1 cannot be written. You can go on playing, but what happens from now on may be lost when Pimbleton ends. Make room on the disk: Pimbleton keeps trying to save.</source>
+        <translation>Pimbleton ne peut pas enregistrer ta partie : le disque est plein. Le fichier %1 ne peut pas être écrit. Tu peux continuer à jouer, mais ce qui se passe à partir de maintenant risque d’être perdu quand Pimbleton se fermera. Libère de la place sur le disque : Pimbleton continue d’essayer d’enregistrer.</translation>
+    </message>
 </context>
 <context>
     <name>GameState</name>
@@ -355,6 +363,26 @@
     <message>
         <source>You have not finalised your loan so the bank has taken everything you own.</source>
         <translation>Tu n’as pas remboursé ton prêt, alors la banque a pris tout ce que tu avais.</translation>
+    </message>
+    <message>
+        <source>something other than a file is in its place</source>
+        <translation>autre chose qu’un fichier se trouve à sa place</translation>
+    </message>
+    <message>
+        <source>Pimbleton is not allowed to read it</source>
+        <translation>Pimbleton n’a pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>the disk could not read it</source>
+        <translation>le disque n’a pas pu le lire</translation>
+    </message>
+    <message>
+        <source>Pimbleton cannot read your saved game in the file %1: %2.
+
+Nothing has been changed: Pimbleton leaves the file as it is and will now close. Once the file can be read again, Pimble carries on where he was. To begin a new game instead, move the file away.</source>
+        <translation>Pimbleton ne peut pas lire ta partie enregistrée dans le fichier %1 : %2.
+
+Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenant se fermer. Dès que le fichier pourra être lu de nouveau, Pimble reprendra là où il en était. Pour commencer une nouvelle partie à la place, déplace le fichier ailleurs.</translation>
     </message>
 </context>
 <context>

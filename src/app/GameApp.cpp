@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QSessionManager>
 #include <QTimer>
 
 void initPictures()
@@ -42,14 +43,25 @@ GameApp::GameApp(Services& services, SocketMaker makeSocket, std::unique_ptr<Not
 {
     initPictures();
     defineWindows();
-    connect(&s.store(), &Store::writeFailed, this, &GameApp::tellSaveFailed);
+    // Told once the handler that wrote has finished: no box ever opens inside a write (the
+    // store writes during handlers, and as the program ends).
+    connect(&s.store(), &Store::writeFailed, this, &GameApp::tellSaveFailed, Qt::QueuedConnection);
     // Told once the game's own handlers have finished: the diary never holds up the game.
     connect(diary_.get(), &Diary::troubled, this, &GameApp::tellDiaryTrouble, Qt::QueuedConnection);
 
     // The run ends when no window of the game is left once the handler that closed the last
     // one has finished (a game over closes the main window before the game-over window opens).
-    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         app->setQuitOnLastWindowClosed(false);
+        // A log-out: the session asks for what must be kept first (nothing is asked of the
+        // player), then ends the program (a quit or a signal). It may yet be called off, so a
+        // write that fails here is told as ever.
+        connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { s.store().flush(); });
+    }
+    // The desktop's quit (the session's end, a quit from the platform) ends the run at once:
+    // left to Qt, it would close every window, and each would run its close handler.
+    QCoreApplication::instance()->installEventFilter(this);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &GameApp::endedByDesktop);
     windows_.onClosed = [this] {
         QTimer::singleShot(0, this, [this] {
             if (windows_.openNames().isEmpty() && !s.ending().hasEnded())
@@ -121,6 +133,7 @@ void GameApp::keepDiary(GameState& game)
     connect(&game, &GameState::aboutToEnd, keeper, &DiaryKeeper::aboutToEnd);
     connect(&game, &GameState::ended, keeper, &DiaryKeeper::ended);
     connect(&game, &GameState::wasReset, keeper, &DiaryKeeper::wasReset);
+    connect(&game, &GameState::storeUnreadable, keeper, &DiaryKeeper::storeUnreadable);
 }
 
 void GameApp::tellTheDesktop(frmMain& main)
@@ -144,17 +157,35 @@ void GameApp::tellTheDesktop(frmMain& main)
 
 void GameApp::tellDiaryTrouble(const QString& message)
 {
+    if (onTheWayOut())
+        return;
     s.message(message, Dialogs::Exclamation);
 }
 
-void GameApp::tellSaveFailed(const QString& path)
+bool GameApp::onTheWayOut() const
 {
+    // The player can do nothing about a failure any more: the run is ending (the thank-you is
+    // on its way), or the program has begun to end.
+    return runEnding_ || s.ending().hasEnded();
+}
+
+void GameApp::tellSaveFailed(const QString& path, Store::WriteFailure why)
+{
+    if (onTheWayOut())
+        return;
     // Once: the store keeps trying, and says nothing more until it has succeeded again.
-    s.message(tr("Pimbleton cannot save your game: the file %1 cannot be written. "
-                 "You can go on playing, but what happens from now on may be lost when "
-                 "Pimbleton ends. Check that the file and its folder may be written to.")
-                  .arg(path),
-              Dialogs::Exclamation);
+    if (why == Store::WriteFailure::DiskFull)
+        s.message(tr("Pimbleton cannot save your game: the disk is full. The file %1 cannot be written. "
+                     "You can go on playing, but what happens from now on may be lost when "
+                     "Pimbleton ends. Make room on the disk: Pimbleton keeps trying to save.")
+                      .arg(path),
+                  Dialogs::Exclamation);
+    else
+        s.message(tr("Pimbleton cannot save your game: the file %1 cannot be written. "
+                     "You can go on playing, but what happens from now on may be lost when "
+                     "Pimbleton ends. Check that the file and its folder may be written to.")
+                      .arg(path),
+                  Dialogs::Exclamation);
 }
 
 void GameApp::start()
@@ -164,6 +195,10 @@ void GameApp::start()
 
 void GameApp::runEnded()
 {
+    // Once a run: while the thank-you is open, another window may close and ask again.
+    if (runEnding_ || s.ending().hasEnded())
+        return;
+    runEnding_ = true;
     // The main window thanks the player once, at the end of the run, and stores where it
     // stood once more.
     if (s.mainPosition) {
@@ -171,4 +206,19 @@ void GameApp::runEnded()
         Options::storePosition(s, *s.mainPosition);
     }
     s.ending().endNow();
+    runEnding_ = false; // only a test's ending comes back here, and a test may play on
+}
+
+void GameApp::endedByDesktop()
+{
+    s.ending().endNow();
+}
+
+bool GameApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
+        endedByDesktop();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }

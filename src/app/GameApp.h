@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/base/WindowRegistry.h"
+#include "rules/core/Store.h"
 
 #include <QObject>
 
@@ -33,10 +34,17 @@ public:
     void runEnded();
     // Every window of the game.
     WindowRegistry& windows() { return windows_; }
+    // The desktop ends the run (a log-out, the session's quit, a signal): what the player
+    // did is written, and the program ends at once, with no window's close handler and no
+    // message box.
+    void endedByDesktop();
 
 signals:
     // A game has been made, and its main window is about to open: its start-up follows.
     void gameBegun(Game& game);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void defineWindows();
@@ -49,7 +57,9 @@ private:
     // The desktop hears what needs the player while he is away from the main window.
     void tellTheDesktop(frmMain& main);
     void tellDiaryTrouble(const QString& message);
-    void tellSaveFailed(const QString& path);
+    void tellSaveFailed(const QString& path, Store::WriteFailure why);
+    // Nothing more is told once the run is on its way out.
+    bool onTheWayOut() const;
 
     Services& s;
     WindowRegistry windows_;
@@ -57,6 +67,8 @@ private:
     std::unique_ptr<Diary> diary_;
     std::unique_ptr<NotificationBus> notifications_;
     std::unique_ptr<Game> game_;
+    // The run is ending: the thank-you is on its way.
+    bool runEnding_ = false;
 };
 
 // Makes the game's pictures available (they live in the library).

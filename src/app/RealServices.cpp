@@ -11,7 +11,6 @@ std::unique_ptr<Services> makeRealServices()
     Services::Parts p;
     p.store = std::make_unique<Store>(Store::defaultPath());
     p.scheduler = std::make_unique<RealScheduler>();
-    p.dialogs = std::make_unique<QtDialogs>(*p.scheduler);
     p.random = std::make_unique<ClockRandom>();
     p.instance = std::make_unique<SingleInstance>(SingleInstance::pathBeside(p.store->path()));
     Store* store = p.store.get();
@@ -20,6 +19,7 @@ std::unique_ptr<Services> makeRealServices()
         store->flush();
         instance->release();
     });
+    p.dialogs = std::make_unique<QtDialogs>(*p.scheduler, *p.ending);
     auto services = std::make_unique<Services>(std::move(p));
     services->placesWindows = platformPlacesWindows(QGuiApplication::platformName());
     return services;

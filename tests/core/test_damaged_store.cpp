@@ -1,7 +1,7 @@
 // A damaged, hand-edited or unwritable settings file: the game still starts (or ends the
 // stored game in an orderly way when the stored values mean it is over), shows no "nan",
 // "inf" or overlong figure anywhere, plays on for ten minutes, and says once when it cannot
-// save.
+// save. (A file that cannot be read at all: test_unreadable_store.)
 #include "GameFixture.h"
 
 #include "rules/core/NumberText.h"
@@ -18,7 +18,7 @@
 namespace {
 
 // How the settings file is laid on the disk.
-enum class Lay { File, ReadOnlyFile, UnreadableFile, ReadOnlyFolder, StoreIsFolder, FolderIsFile };
+enum class Lay { File, ReadOnlyFile, ReadOnlyFolder, FolderIsFile };
 
 const QLatin1String numericStatistics[] = {
     Key::Time,     Key::TimeLft,  Key::Days,    Key::RentDays,    Key::Funds,       Key::FOOD,   Key::Happiness,
@@ -118,18 +118,12 @@ class DamagedStoreTest : public QObject {
             return;
         }
         QVERIFY(QDir().mkpath(folder));
-        if (how == Lay::StoreIsFolder) {
-            QVERIFY(QDir().mkpath(path));
-            return;
-        }
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(content), content.size());
         file.close();
         if (how == Lay::ReadOnlyFile)
             QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        if (how == Lay::UnreadableFile)
-            QVERIFY(file.setPermissions({}));
         if (how == Lay::ReadOnlyFolder)
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
@@ -209,9 +203,7 @@ private slots:
             << file << main << false;
         QTest::newRow("byte-order mark and CR LF") << "\xef\xbb\xbf" + QByteArray(healthy).replace("\n", "\r\n") << file << main << false;
         QTest::newRow("read-only file") << healthy << int(Lay::ReadOnlyFile) << main << !root;
-        QTest::newRow("unreadable file") << healthy << int(Lay::UnreadableFile) << main << !root;
         QTest::newRow("read-only folder") << healthy << int(Lay::ReadOnlyFolder) << main << !root;
-        QTest::newRow("store is a folder") << QByteArray() << int(Lay::StoreIsFolder) << main << true;
         QTest::newRow("folder is a file") << healthy << int(Lay::FolderIsFile) << main << true;
     }
 
@@ -229,7 +221,7 @@ private slots:
         } unlayLater{f};
         if (QTest::currentTestFailed()) // the file could not be laid as the row says
             return;
-        const bool unwritableFile = how == int(Lay::ReadOnlyFile) || how == int(Lay::UnreadableFile) ||
+        const bool unwritableFile = how == int(Lay::ReadOnlyFile) ||
                                     how == int(Lay::ReadOnlyFolder);
 
         f.startGame();
@@ -247,8 +239,10 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        // The store tries to write; where it cannot, it says so once and the game goes on.
+        // The store tries to write; where it cannot, it says so once (when the handler that
+        // wrote has finished) and the game goes on.
         f.store().flush();
+        f.settle();
         // Told as a warning (style 48).
         const auto saveMessages = [&f] {
             int n = 0;
@@ -271,6 +265,7 @@ private slots:
                 return;
         }
         f.store().flush();
+        f.settle();
         QCOMPARE(saveMessages(), cannotSave ? 1 : 0);
         // A saved game that cannot be written is not lost either.
         if (cannotSave && unwritableFile)

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,6 +169,91 @@ private slots:
         QVERIFY(store.hasPendingChanges());
         QFile::setPermissions(QFileInfo(path()).absolutePath(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // The program ends once: a call while it ends (from inside the store's last write, or a
+    // signal heard meanwhile) neither writes again nor ends again.
+    void endsOnce()
+    {
+        int written = 0;
+        QList<int> exits;
+        ProcessEnding* ending = nullptr;
+        ProcessEnding real(
+            [&] {
+                ++written;
+                ending->endNow();
+            },
+            [&exits](int code) { exits << code; });
+        ending = &real;
+        QVERIFY(!real.hasEnded());
+        real.endNow();
+        QVERIFY(real.hasEnded());
+        real.endNow();
+        QCOMPARE(written, 1);
+        QCOMPARE(exits, QList<int>{0});
+    }
+
+    // Why a write failed, told once however often the store tries again, even when whoever
+    // hears of it writes again at once: a full disk is named as such.
+    void namesWhyItCannotWrite_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("its folder is a file") << false;
+        QTest::newRow("the disk is full") << true;
+    }
+    void namesWhyItCannotWrite()
+    {
+        QFETCH(bool, fullDisk);
+        QTemporaryDir here;
+        const QString folder = here.path() + QStringLiteral("/Pimbleton");
+        const QString store = folder + QStringLiteral("/Pimbleton.conf");
+        struct Unmount {
+            QString at;
+            ~Unmount()
+            {
+                if (!at.isEmpty())
+                    umount2(QFile::encodeName(at).constData(), MNT_DETACH);
+            }
+        } unmount;
+        if (fullDisk) {
+            QVERIFY(QDir().mkpath(folder));
+            if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+                QSKIP(qPrintable(QStringLiteral("a 64 KiB tmpfs cannot be mounted here (%1): it takes root")
+                                     .arg(QString::fromLocal8Bit(strerror(errno)))));
+            unmount.at = folder;
+        } else {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        Store s(store);
+        s.SaveSetting(Section::Statistics, Key::Funds, QStringLiteral("1"));
+        if (fullDisk) {
+            QVERIFY(s.flush()); // there was room at first
+            const int fd = ::open(QFile::encodeName(folder + QStringLiteral("/filler")).constData(),
+                                  O_WRONLY | O_CREAT, 0644);
+            QVERIFY(fd >= 0);
+            const QByteArray page(4096, 'x');
+            while (::write(fd, page.constData(), page.size()) > 0) {
+            }
+            while (::write(fd, page.constData(), 1) > 0) {
+            }
+            ::close(fd);
+        }
+        QList<Store::WriteFailure> told;
+        connect(&s, &Store::writeFailed, this, [&](const QString& path, Store::WriteFailure why) {
+            QCOMPARE(path, store);
+            told << why;
+            s.flush();
+        });
+        for (int i = 2; i < 5; ++i) {
+            s.SaveSetting(Section::Statistics, Key::Funds, QString::number(i));
+            QVERIFY(!s.flush());
+        }
+        QCOMPARE(told, QList<Store::WriteFailure>{fullDisk ? Store::WriteFailure::DiskFull
+                                                           : Store::WriteFailure::CannotWrite});
+        QVERIFY(s.hasPendingChanges());
+        if (fullDisk) // what was written while there was room is whole
+            QVERIFY(fileText(store).contains(QStringLiteral("\n%1=1\n").arg(Key::Funds)));
     }
 
     // A copy killed in the middle of a write leaves the writer's lock behind. The next write

@@ -1,7 +1,8 @@
 """Damaged, hand-edited and unwritable stores, each started in a real process: the game
 starts (or shows the game over where the stored values end the game), does not crash while
 it is played, and where it cannot save it tells the player once and plays on, leaving the
-saved game as it was."""
+saved game as it was. A store that cannot be read at all is not taken for a new game: the
+player is told once, the program ends, and the file is left as it was."""
 import configparser
 import os
 import random
@@ -15,6 +16,7 @@ from pimdriver import K, S
 
 MAIN = " Pimbleton"
 OVER = " Game Over"
+REFUSED = "the start is refused"
 NOBODY = (65534, 65534)
 
 NUMERIC = [K.Time, K.TimeLft, K.Days, K.RentDays, K.Funds, K.FOOD, K.Happiness, K.Rating, K.Score, K.Complete,
@@ -97,10 +99,10 @@ ROWS = [
      + entry(K.BankAmt, b"@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)"),
      "file", MAIN),
     ("byte-order mark and CR LF", b"\xef\xbb\xbf" + HEALTHY.replace(b"\n", b"\r\n"), "file", MAIN),
-    ("store is a folder", None, "store is a folder", MAIN),
+    ("store is a folder", None, "store is a folder", REFUSED),
     ("folder is a file", HEALTHY, "folder is a file", MAIN),
     ("read-only file", HEALTHY, "read-only file", MAIN),
-    ("unreadable file", HEALTHY, "unreadable file", MAIN),
+    ("unreadable file", HEALTHY, "unreadable file", REFUSED),
     ("read-only folder", HEALTHY, "read-only folder", MAIN),
 ]
 # Only the owner of the file is kept out by its permissions.
@@ -145,6 +147,15 @@ def wait_caption(g, captions, timeout=20.0):
     raise pimdriver.E2EError(f"none of {[c[:20] for c in captions]} came; visible: {[n[:40] for n in names]}")
 
 
+def refused(name, g):
+    """One message, then the program ends by itself."""
+    g.click_splash()
+    g.dismiss_message(15)
+    g.processes[0].wait(5)
+    time.sleep(0.5)
+    assert not message_boxes(g), f"{name}: more than one message"
+
+
 def run(name, content, how, caption, user):
     cannot_save = how != "file"
     with pimdriver.Game(user=user) as g:
@@ -152,6 +163,15 @@ def run(name, content, how, caption, user):
             g.executable = copy_for(g)
         lay(g, content, how)
         g.start()
+        if caption == REFUSED:
+            refused(name, g)
+            if how == "store is a folder":
+                assert os.path.isdir(g.store_path) and not os.listdir(g.store_path), f"{name}: the folder changed"
+            else:
+                os.chmod(g.store_path, 0o644)
+                with open(g.store_path, "rb") as f:
+                    assert f.read() == content, f"{name}: the saved game was changed"
+            return
         came = wait_caption(g, [caption, OVER] if caption != OVER else [OVER])
         assert came == caption, f"{name}: {came!r} instead of {caption[:20]!r}"
         told = 0

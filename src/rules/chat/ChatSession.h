@@ -29,6 +29,13 @@ public:
     static constexpr quint16 portTwo = 3847; // bound in phase two
     static constexpr int phaseTwoMs = 500;   // tmrTry1's interval
 
+    // What the player may type. A name is a person's name; the other ID an address, or a
+    // host name as long as the DNS allows; a line of chat a few sentences. Each line goes
+    // out whole in one datagram, far below the 65,507 bytes a datagram can carry.
+    static constexpr int maxNameLength = 40;
+    static constexpr int maxPeerLength = 253;
+    static constexpr int maxLineLength = 500;
+
     ChatSession(Scheduler& scheduler, Random& random, std::unique_ptr<DatagramSocket> socket,
                 QObject* parent = nullptr);
     ~ChatSession() override;

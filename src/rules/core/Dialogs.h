@@ -10,6 +10,9 @@ class Dialogs {
 public:
     // Message box styles: the icon shown.
     enum Style { None = 0, Critical = 16, Exclamation = 48, Information = 64 };
+    // What an input box holds: the game asks only for amounts of money, and none needs more
+    // (15 digits, a point and two decimals leave room for a sign, blanks and leading zeros).
+    static constexpr int InputLength = 32;
 
     virtual ~Dialogs() = default;
     virtual void message(const QString& text, Style style = None,

@@ -81,6 +81,33 @@ std::span<const GameState::TimerSpec> GameState::timerTable()
 
 // Start-up ---------------------------------------------------------------------------------
 
+bool GameState::canReadStore()
+{
+    const std::optional<Store::ReadFailure> failure = s.store().readFailure();
+    if (!failure)
+        return true;
+    QString why;
+    switch (*failure) {
+    case Store::ReadFailure::NotAFile:
+        why = tr("something other than a file is in its place");
+        break;
+    case Store::ReadFailure::NotAllowed:
+        why = tr("Pimbleton is not allowed to read it");
+        break;
+    case Store::ReadFailure::ReadError:
+        why = tr("the disk could not read it");
+        break;
+    }
+    s.message(tr("Pimbleton cannot read your saved game in the file %1: %2.\n\n"
+                 "Nothing has been changed: Pimbleton leaves the file as it is and will now close. "
+                 "Once the file can be read again, Pimble carries on where he was. To begin a new game "
+                 "instead, move the file away.")
+                  .arg(s.store().path(), why),
+              Dialogs::Critical);
+    emit storeUnreadable();
+    return false;
+}
+
 void GameState::readMode()
 {
     const QString mode = s.store().GetSetting(Section::Startup, Key::Mode, QStringLiteral("Easy"));

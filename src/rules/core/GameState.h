@@ -53,6 +53,10 @@ public:
     GameTimer* tmrRob2;
     GameTimer* tmrFinish;
 
+    // Start-up, before anything is read: a stored game that is there but cannot be read is
+    // not taken for a new one. The player is told where it lies and false is returned; the
+    // program then ends, and the file stays as it is for the player to recover.
+    bool canReadStore();
     // Start-up, step 2: the difficulty check marks follow the stored "Mode".
     void readMode();
     // Start-up, steps 5 to 10: the fields are loaded (their reactions run) and checked.
@@ -135,6 +139,8 @@ signals:
     void aboutToEnd();
     // The player has reset the game (it is already gone from the store).
     void wasReset();
+    // The stored game could not be read at the start: it is not played in this run.
+    void storeUnreadable();
 
 private:
     struct TimerSpec {

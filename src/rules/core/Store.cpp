@@ -3,9 +3,14 @@
 #include "NumberText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 Store::Store(QString path, QObject* parent) : QObject(parent), path_(std::move(path))
 {
@@ -30,9 +35,38 @@ void Store::load()
     if (loaded_)
         return;
     loaded_ = true;
-    if (!QFileInfo::exists(path_))
+    // A game that is there but cannot be read is not taken for a new one. Only a store that
+    // is not there at all (nor the folder it would be in) is a new game.
+    struct stat info {};
+    if (::stat(QFile::encodeName(path_).constData(), &info) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            readFailure_ = errno == EACCES ? ReadFailure::NotAllowed : ReadFailure::ReadError;
         return;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        readFailure_ = ReadFailure::NotAFile;
+        return;
+    }
+    {
+        QFile whole(path_);
+        errno = 0;
+        if (!whole.open(QIODevice::ReadOnly)) {
+            readFailure_ = errno == EACCES || errno == EPERM ? ReadFailure::NotAllowed : ReadFailure::ReadError;
+            return;
+        }
+        whole.readAll();
+        if (whole.error() != QFileDevice::NoError) {
+            readFailure_ = ReadFailure::ReadError;
+            return;
+        }
+    }
     QSettings file(path_, QSettings::IniFormat);
+    // What is damaged inside the file reads as far as it goes (FormatError); only a file
+    // that could not be read at all is a failure.
+    if (file.status() == QSettings::AccessError) {
+        readFailure_ = ReadFailure::ReadError;
+        return;
+    }
     for (const QString& group : file.childGroups()) {
         file.beginGroup(group);
         auto& section = sections_[group];
@@ -45,6 +79,12 @@ void Store::load()
         }
         file.endGroup();
     }
+}
+
+std::optional<Store::ReadFailure> Store::readFailure()
+{
+    load();
+    return readFailure_;
 }
 
 QString Store::GetSetting(const QString& section, const QString& key, const QString& def)
@@ -132,6 +172,8 @@ bool Store::flush()
     flushTimer_.stop();
     if (!dirty_)
         return true;
+    if (readFailure_)
+        return false; // what could not be read is left as it is
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSettings file(path_, QSettings::IniFormat);
     file.clear();
@@ -143,17 +185,47 @@ bool Store::flush()
             file.setValue(v.key(), v.value());
         file.endGroup();
     }
-    file.sync(); // QSettings replaces the file atomically
+    // QSettings does not say why a write failed. Read at once, errno mostly still holds the
+    // system's word for it; the disk's free room tells a full disk in any case.
+    errno = 0;
+    file.sync(); // QSaveFile underneath: the old file stays whole until the new one replaces it
+    const int error = errno;
     ++flushes_;
     if (file.status() != QSettings::NoError) {
-        if (!failing_)
-            emit writeFailed(path_);
+        const bool tell = !failing_;
         failing_ = true;
         // Try again later rather than losing the changes.
         flushTimer_.start();
+        if (tell) {
+            const bool full = error == ENOSPC || error == EDQUOT || diskIsFull();
+            emit writeFailed(path_, full ? WriteFailure::DiskFull : WriteFailure::CannotWrite);
+        }
         return false;
     }
     failing_ = false;
     dirty_ = false;
     return true;
+}
+
+bool Store::diskIsFull() const
+{
+    // The nearest folder that is there: the store's own may not have been made for want of room.
+    QString folder = QFileInfo(path_).absolutePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString up = QFileInfo(folder).absolutePath();
+        if (up == folder)
+            return false;
+        folder = up;
+    }
+    const QStorageInfo disk(folder);
+    if (!disk.isValid() || !disk.isReady())
+        return false;
+    // What the file takes, with room for escaped characters, and a block of the disk's own.
+    qint64 needed = disk.blockSize() > 0 ? disk.blockSize() : 4096;
+    for (auto s = sections_.cbegin(); s != sections_.cend(); ++s) {
+        needed += s.key().size() + 3;
+        for (auto v = s->cbegin(); v != s->cend(); ++v)
+            needed += 2 * (v.key().size() + v.value().size()) + 2;
+    }
+    return disk.bytesAvailable() < needed;
 }

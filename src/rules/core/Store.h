@@ -6,12 +6,23 @@
 #include <QString>
 #include <QTimer>
 
+#include <optional>
+
 // The settings store: the game's only persistent data, text values by section and key.
 // Values are held in memory and reach the disk in one atomic file replace, at most about
 // once a second while playing and at once when the program ends (flush()).
 class Store : public QObject {
     Q_OBJECT
 public:
+    // Why the file could not be written: the disk (or the player's share of it) is full, or
+    // anything else (no permission, a folder in its place, a read-only disk).
+    enum class WriteFailure { CannotWrite, DiskFull };
+    Q_ENUM(WriteFailure)
+    // Why a stored game that is there could not be read: something other than a file has
+    // its name, the player may not read it, or the disk failed to give it back.
+    enum class ReadFailure { NotAFile, NotAllowed, ReadError };
+    Q_ENUM(ReadFailure)
+
     // path: the settings file. defaultPath() is the player's own store.
     explicit Store(QString path, QObject* parent = nullptr);
     ~Store() override;
@@ -37,6 +48,10 @@ public:
     int flushCount() const { return flushes_; }
     QString path() const { return path_; }
 
+    // The stored game is there but could not be read. Such a store never writes: it would
+    // replace a game that may still be recovered.
+    std::optional<ReadFailure> readFailure();
+
     // A sealed section takes no writes: the game that owned it has ended.
     void setSealed(const QString& section, bool sealed);
 
@@ -45,17 +60,20 @@ public:
 
 signals:
     // The file could not be written; emitted once until a write succeeds again.
-    void writeFailed(const QString& path);
+    void writeFailed(const QString& path, Store::WriteFailure why);
 
 private:
     void load();
     void changed();
+    // After a failed write: is there less room left on the file's disk than it needs?
+    bool diskIsFull() const;
     static QString slot(const QString& section, const QString& key);
 
     QString path_;
     QSet<QString> sealed_;
     QHash<QString, QHash<QString, QString>> sections_;
     bool loaded_ = false;
+    std::optional<ReadFailure> readFailure_;
     bool dirty_ = false;
     bool failing_ = false;
     int flushes_ = 0;

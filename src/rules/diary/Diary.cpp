@@ -34,6 +34,7 @@ constexpr EndingName endingNames[] = {
     {DiaryGame::Ending::NegativeCash, "cash", QT_TRANSLATE_NOOP("Diary", "Ran out of cash")},
     {DiaryGame::Ending::Reset, "reset", QT_TRANSLATE_NOOP("Diary", "Reset")},
     {DiaryGame::Ending::Completed, "completed", QT_TRANSLATE_NOOP("Diary", "Completed")},
+    {DiaryGame::Ending::Lost, "lost", QT_TRANSLATE_NOOP("Diary", "Could not be read")},
 };
 
 QString storedEnding(DiaryGame::Ending ending)
@@ -497,7 +498,8 @@ void Diary::beginGame(bool newGame, const DiaryGame& now, const std::optional<Di
     latest_ = now;
     currentKey_.clear();
     if (!newGame)
-        read(QStringLiteral("SELECT key, started FROM games WHERE ending = 'running'"
+        // A game lost to a store that could not be read goes on once the store can be read.
+        read(QStringLiteral("SELECT key, started FROM games WHERE ending IN ('running', 'lost')"
                             " ORDER BY updated DESC, id DESC LIMIT 1"),
              {}, [this](const QSqlQuery& q) {
                  currentKey_ = q.value(0).toString();
@@ -553,6 +555,17 @@ void Diary::endGame(const DiaryGame& now)
     write([&](QSqlQuery& q) { return storeGame(q, now); });
     // Nothing more of this game is written.
     currentKey_.clear();
+}
+
+void Diary::gameLost()
+{
+    if (deferred([this] { gameLost(); }))
+        return;
+    currentKey_.clear();
+    write([](QSqlQuery& q) {
+        return q.exec(QStringLiteral("UPDATE games SET ending = 'lost', ended = coalesce(updated, started)"
+                                     " WHERE ending = 'running'"));
+    });
 }
 
 // Reading ------------------------------------------------------------------------------------

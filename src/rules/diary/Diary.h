@@ -31,7 +31,7 @@ struct DiaryDay {
 // One game as the diary keeps it. While it runs its figures are the latest known.
 struct DiaryGame {
     // How a game ended, as the diary stores it.
-    enum class Ending { Running, Food, Happiness, Cleanliness, Eviction, Seizure, NegativeCash, Reset, Completed };
+    enum class Ending { Running, Food, Happiness, Cleanliness, Eviction, Seizure, NegativeCash, Reset, Completed, Lost };
 
     qint64 id = 0; // the diary's own number, once stored
     QDateTime started;
@@ -82,6 +82,9 @@ public:
     void recordDay(const DiaryGame& now, const DiaryDay& day);
     // The game is over (now.ending says how).
     void endGame(const DiaryGame& now);
+    // The stored game could not be read: the running game is lost. Should its store be
+    // read again one day, beginGame takes it up where it stopped.
+    void gameLost();
 
     // Every game, best score first; the running one among them.
     QList<DiaryGame> games();

@@ -116,3 +116,8 @@ void DiaryKeeper::wasReset()
     last_.ending = last_.complete >= 100 ? DiaryGame::Ending::Completed : DiaryGame::Ending::Reset;
     diary_.endGame(last_);
 }
+
+void DiaryKeeper::storeUnreadable()
+{
+    diary_.gameLost();
+}

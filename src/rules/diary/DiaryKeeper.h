@@ -21,6 +21,7 @@ public:
     void aboutToEnd();
     void ended(GameState::Ending how);
     void wasReset();
+    void storeUnreadable();
 
     // The game's figures now, from the main window and the store.
     DiaryGame now() const;

@@ -60,8 +60,10 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
     label("Label4", tr("Setup"), 120, 720, 3600, true);
     label("Label2", tr("Your Name:"), 120, 1110, 1080);
     txtName = box("txtName", QString(), 1260, 1065, 2520);
+    txtName->setMaxLength(ChatSession::maxNameLength);
     label("Label3", tr("Other ID:"), 120, 1530, 1080);
     txtHost = box("txtHost", QString(), 1260, 1485, 2520);
+    txtHost->setMaxLength(ChatSession::maxPeerLength);
     cmdC = placedButton(this, "cmdC", tr("&Connect"), 120, 1980, 1155);
     cmdD = placedButton(this, "cmdD", tr("&Disconnect"), 1380, 1980);
     cmdD->setEnabled(false);
@@ -90,6 +92,7 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
     txtMain->setAccessibleName(tr("Messages"));
 
     txtSend = box("txtSend", tr("Type your message in here"), 120, 5640, 7920);
+    txtSend->setMaxLength(ChatSession::maxLineLength);
     Command2 = new QPushButton(this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twipsRect(8100, 5640, 300, 315));

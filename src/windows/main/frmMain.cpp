@@ -390,6 +390,10 @@ void frmMain::load()
         s.ending().endNow();
         return;
     }
+    if (!game_.canReadStore()) {
+        s.ending().endNow();
+        return;
+    }
     game_.readMode();
     setCaption(Options::title(s, QStringLiteral(" Pimbleton")));
     if (const std::optional<QPointF> at = Options::position(s, centredTwips()))

@@ -17,6 +17,9 @@ constexpr int ClientHeight = 5055;
 // The Egg Ball's four buttons stand in one row, narrower than the game's usual button.
 constexpr int EggButtonWidth = 975;
 
+// A question is a sentence or two; no one asks the Magic 8 Ball a longer one.
+constexpr int QuestionLength = 200;
+
 // The Magic 8 Ball's answers, by the number drawn.
 const char* const Answers[6] = {
     QT_TRANSLATE_NOOP("frmPlay", "It is most probable"),
@@ -118,6 +121,7 @@ void frmPlay::buildMagicBall()
     txtQuest = new QLineEdit(this);
     txtQuest->setObjectName(QStringLiteral("txtQuest"));
     txtQuest->setAccessibleName(tr("Question"));
+    txtQuest->setMaxLength(QuestionLength);
     place(txtQuest, 1080, 570, 3375, 315);
     auto* answerTitle = label(this, "Label3", tr("Answer:"), 120, 960);
     answerTitle->setGeometry(twipsRect(120, 960, 780, 255));

@@ -14,6 +14,9 @@ namespace {
 
 // The explanations are set a little smaller than the headings.
 constexpr double Note = 0.92;
+// A title is a personal name for the main window ("Sam's Pimble"): more than a title bar
+// shows is room enough.
+constexpr int TitleLength = 100;
 
 ClickLabel* action(QWidget* parent, const char* name, const QString& text, int left, int top,
                    const QString& description)
@@ -64,6 +67,7 @@ frmOptions::frmOptions(Services& services) : GameWindow(services, tr(" Pimbleton
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAccessibleName(tr("Window Title"));
+    Text1->setMaxLength(TitleLength);
     Text1->setGeometry(twipsRect(840, 2880, 2415, 315));
     auto* Label7 = action(this, "Label7", tr("SAVE"), 3480, 2910, tr("Give the main window this title"));
     connect(Label7, &ClickLabel::clicked, this, &frmOptions::saveTitle);
