@@ -191,7 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             diary.days(*current);
     }
 
-    // A file put aside is the file as it was.
+    // A file put aside before the diary wrote to it is the file as it was. (Once the game has
+    // started on it, the diary's own nights may be in it: it is set aside as it was then.)
+    if (starts)
+        return 0;
     for (const QString& name : QDir(folder).entryList({QStringLiteral("diary.sqlite.damaged-*")}, QDir::Files)) {
         if (name.endsWith(QLatin1String("-wal")) || name.endsWith(QLatin1String("-shm")) ||
             name.endsWith(QLatin1String("-journal")))
