@@ -8,8 +8,9 @@
 #include <ctime>
 
 namespace {
-// The same hook as the game's (src/app/main.cpp), for the launch benchmark: the moment the
-// window is first on the screen goes to stderr once, as "shown <CLOCK_MONOTONIC in ns>".
+// The same hook as the test-only build of the game (tests/hooked/main.cpp), for the launch
+// benchmark: the moment the window is first on the screen goes to stderr once, as
+// "shown <CLOCK_MONOTONIC in ns>".
 class FirstExposeClock : public QObject {
 public:
     using QObject::QObject;
