@@ -114,9 +114,9 @@ private slots:
     void languages_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QStringLiteral("en");
-        QTest::newRow("German") << QStringLiteral("de");
-        QTest::newRow("French") << QStringLiteral("fr");
+        QTest::newRow("en") << QStringLiteral("en");
+        for (const QString& language : Translations::languages())
+            QTest::newRow(qPrintable(language)) << language;
     }
 
     void everyTextFitsItsPlace_data() { languages_data(); }
@@ -143,8 +143,8 @@ private slots:
     void accelerators_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("German") << QStringLiteral("de");
-        QTest::newRow("French") << QStringLiteral("fr");
+        for (const QString& language : Translations::languages())
+            QTest::newRow(qPrintable(language)) << language;
     }
     void accelerators()
     {
