@@ -37,13 +37,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://pimbleton.github.io")
 # The libraries the executable links are found by dpkg-shlibdeps. What it cannot see: the
-# SQLite driver the diary loads as a plug-in, Qt's own translations (OK, Cancel, Yes, No in
-# German and French) that the game loads as files at start, and the type the windows are
+# SQLite driver the diary loads as a plug-in, Qt's own translations (OK, Cancel, Yes, No in every
+# language of the game) that the game loads as files at start, and the type the windows are
 # laid out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-translations-l10n")
 # Qt's Wayland platform is a plug-in too: without it the game runs through XWayland on a
 # Wayland desktop.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-dejavu-extra, qt6-wayland, fonts-noto-cjk | fonts-ipafont-gothic")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

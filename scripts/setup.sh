@@ -15,6 +15,8 @@ game_packages=(
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     # Playing natively on a Wayland desktop.
     qt6-wayland
+    # Japanese letters (the game's own font has none).
+    fonts-ipafont-gothic
 )
 # Besides those, running the tests: an X server and a hand on it for the end-to-end tests,
 # screenshots, the desktop-file and AppStream validators, network namespaces for the chat,

@@ -25,7 +25,23 @@ namespace Translations {
 
 QStringList languages()
 {
-    return {QStringLiteral("de"), QStringLiteral("fr")};
+    return QStringLiteral(PIMBLETON_LANGUAGES).split(QLatin1Char(','));
+}
+
+QString spoken(const QString& wanted)
+{
+    // A language and its country first (pt_BR), then the language alone: a player in
+    // Portugal reads the Brazilian translation rather than English.
+    const QString name = QLocale(wanted).name();
+    if (languages().contains(name))
+        return name;
+    const QString language = name.section(QLatin1Char('_'), 0, 0);
+    if (language == QLatin1String("en"))
+        return language;
+    for (const QString& known : languages())
+        if (known.section(QLatin1Char('_'), 0, 0) == language)
+            return known;
+    return {};
 }
 
 QString install(const QLocale& locale)
@@ -38,10 +54,10 @@ QString install(const QLocale& locale)
     // uiLanguages() follows LANGUAGE, then LC_ALL/LC_MESSAGES/LANG, most wanted first; the
     // first one the game speaks wins, and English needs no translator.
     for (const QString& wanted : locale.uiLanguages()) {
-        const QString language = QLocale(wanted).name().section(QLatin1Char('_'), 0, 0);
+        const QString language = spoken(wanted);
         if (language == QLatin1String("en"))
             break;
-        if (!languages().contains(language))
+        if (language.isEmpty())
             continue;
         auto game = std::make_unique<QTranslator>();
         if (!game->load(QStringLiteral(":/translations/pimbleton_%1.qm").arg(language)))

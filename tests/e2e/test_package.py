@@ -89,8 +89,8 @@ def test():
                          f"/usr/share/applications/{APP_ID}.desktop",
                          f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
                          f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
-                         "/usr/share/pimbleton/translations/pimbleton_de.qm",
-                         "/usr/share/pimbleton/translations/pimbleton_fr.qm"):
+                         *(f"/usr/share/pimbleton/translations/pimbleton_{language}.qm"
+                           for language in os.environ.get("PIMBLETON_LANGUAGES", "de,fr").split(","))):
             assert os.path.exists(expected), f"the package did not install {expected}"
         starts_installed()
         run("apt-get", "purge", "-y", PACKAGE)

@@ -124,7 +124,10 @@ def at_scale(scale, language="en"):
 
 
 def test():
-    for language in ("en", "de", "fr"):
+    # One language a run (ctest starts one run per language); all of them when run by hand.
+    wanted = os.environ.get("PIMBLETON_SHOT_LANGUAGE")
+    languages = [wanted] if wanted else ["en"] + os.environ.get("PIMBLETON_LANGUAGES", "de,fr").split(",")
+    for language in languages:
         at_scale(1, language)
         at_scale(2, language)
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails when a text the game shows has no German or French translation.
+"""Fails when a text the game shows has no translation in one of the game's languages.
 
 lupdate reads src/ into a temporary copy of each .ts file, exactly as updating the
 translations would: a text that is new (unfinished), whose translation is empty, or that
@@ -16,9 +16,6 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
-
-LANGUAGES = ("de", "fr")
-
 
 def accelerators(text):
     """The number of accelerator marks: single '&' not part of '&&'."""
@@ -53,8 +50,12 @@ def main():
     lupdate, src, ts_dir = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
-        for language in LANGUAGES:
-            original = ts_dir / f"pimbleton_{language}.ts"
+        # Every language the game speaks has its pimbleton_<code>.ts here; English is the
+        # source, and an English file (if any) holds only plural forms.
+        for original in sorted(ts_dir.glob("pimbleton_*.ts")):
+            language = original.stem.split("_", 1)[1]
+            if language == "en":
+                continue
             copy = Path(tmp) / original.name
             shutil.copyfile(original, copy)
             run = subprocess.run([lupdate, "-silent", "-locations", "none", str(src), "-ts", str(copy)],

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -44,10 +45,15 @@ QString overflow(QWidget* w)
             const int needed = l->heightForWidth(l->width());
             if (needed > l->height())
                 return QStringLiteral("%1 px high in %2").arg(needed).arg(l->height());
-            // A single word longer than the line is cut, not wrapped.
-            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            // A piece between two places where the line may break, wider than the line, is
+            // cut, not wrapped. Those places are the language's own (Japanese breaks between
+            // letters, not at blanks).
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+            for (qsizetype from = 0, to = breaks.toNextBoundary(); to != -1; from = to, to = breaks.toNextBoundary()) {
+                const QString word = text.mid(from, to - from).trimmed();
                 if (l->fontMetrics().horizontalAdvance(word) > room.width())
                     return QStringLiteral("the word \"%1\" is wider than %2 px").arg(word).arg(room.width());
+            }
             return {};
         }
         const QSize needed = l->fontMetrics().size(Qt::TextShowMnemonic, text);
@@ -114,9 +120,9 @@ private slots:
     void languages_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QStringLiteral("en");
-        QTest::newRow("German") << QStringLiteral("de");
-        QTest::newRow("French") << QStringLiteral("fr");
+        QTest::newRow("en") << QStringLiteral("en");
+        for (const QString& language : Translations::languages())
+            QTest::newRow(qPrintable(language)) << language;
     }
 
     void everyTextFitsItsPlace_data() { languages_data(); }
@@ -143,8 +149,8 @@ private slots:
     void accelerators_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("German") << QStringLiteral("de");
-        QTest::newRow("French") << QStringLiteral("fr");
+        for (const QString& language : Translations::languages())
+            QTest::newRow(qPrintable(language)) << language;
     }
     void accelerators()
     {

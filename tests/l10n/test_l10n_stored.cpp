@@ -89,8 +89,8 @@ private slots:
     void storedComparedAndWireTextsStayEnglish_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("German") << QStringLiteral("de");
-        QTest::newRow("French") << QStringLiteral("fr");
+        for (const QString& language : Translations::languages())
+            QTest::newRow(qPrintable(language)) << language;
     }
     void storedComparedAndWireTextsStayEnglish()
     {
@@ -145,7 +145,11 @@ private slots:
         QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("de");
         QTest::newRow("Swiss French") << QStringLiteral("fr_CH") << QStringLiteral("fr");
         QTest::newRow("English") << QStringLiteral("en_GB") << QStringLiteral("en");
-        QTest::newRow("Japanese") << QStringLiteral("ja_JP") << QStringLiteral("en");
+        QTest::newRow("Japanese") << QStringLiteral("ja_JP") << QStringLiteral("ja");
+        QTest::newRow("Brazilian Portuguese") << QStringLiteral("pt_BR") << QStringLiteral("pt_BR");
+        QTest::newRow("Portuguese of Portugal") << QStringLiteral("pt_PT") << QStringLiteral("pt_BR");
+        QTest::newRow("Flemish") << QStringLiteral("nl_BE") << QStringLiteral("nl");
+        QTest::newRow("Russian") << QStringLiteral("ru_RU") << QStringLiteral("en");
     }
     void theLanguageFollowsTheDesktop()
     {
