@@ -1397,7 +1397,7 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
     </message>
     <message>
         <source>Time Left:</source>
-        <translation>Tiempo restante:</translation>
+        <translation>Quedan:</translation>
     </message>
     <message>
         <source>hours</source>
@@ -1405,7 +1405,7 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
     </message>
     <message>
         <source>Time left: %1 hours</source>
-        <translation>Tiempo restante: %1 horas</translation>
+        <translation>Quedan: %1 horas</translation>
     </message>
     <message>
         <source>Days:</source>

@@ -1397,7 +1397,7 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
     </message>
     <message>
         <source>Time Left:</source>
-        <translation>Tempo restante:</translation>
+        <translation>Faltam:</translation>
     </message>
     <message>
         <source>hours</source>
@@ -1405,7 +1405,7 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
     </message>
     <message>
         <source>Time left: %1 hours</source>
-        <translation>Tempo restante: %1 horas</translation>
+        <translation>Faltam: %1 horas</translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1461,7 +1461,7 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
     </message>
     <message>
         <source>No current messages.</source>
-        <translation>Nenhuma mensagem no momento.</translation>
+        <translation>Sem mensagens.</translation>
     </message>
     <message>
         <source>Job: %1</source>
