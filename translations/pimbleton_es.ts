@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Done %</source>
-        <translation>Completado %</translation>
+        <translation>Hecho %</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -605,7 +605,7 @@ No se cambió nada: Pimbleton deja el archivo como está y ahora se cerrará. Cu
     </message>
     <message>
         <source>Buy Fairy Floss</source>
-        <translation>Comprar algodón de azúcar</translation>
+        <translation>Algodón de azúcar</translation>
     </message>
     <message>
         <source>You do not have enough money to purchase that.</source>
@@ -805,7 +805,7 @@ Imágenes: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Borrow</source>
-        <translation>Pedir préstamo</translation>
+        <translation>Préstamo</translation>
     </message>
     <message>
         <source>Borrow $1000 from the bank (at most five loans)</source>
@@ -887,7 +887,7 @@ Imágenes: Twemoji, CC-BY 4.0</translation>
     <name>frmCleaner</name>
     <message>
         <source>Home Service cleans your home without fuss!</source>
-        <translation>¡La limpieza a domicilio deja tu casa limpia sin complicaciones!</translation>
+        <translation>¡Limpieza a domicilio: tu casa impecable!</translation>
     </message>
 </context>
 <context>
@@ -1654,7 +1654,7 @@ Escríbenos a:
     </message>
     <message>
         <source>The aim of Egg Ball is to get the Egg over the line. To change the Angle and Speed click and hold your mouse button on the Angle or Speed button. When you are ready, click Launch.</source>
-        <translation>El objetivo del Lanzahuevos es hacer pasar el huevo al otro lado de la línea. Para cambiar el ángulo y la velocidad, haz clic y mantén presionado el botón Ángulo o Velocidad. Cuando estés listo, haz clic en Lanzar.</translation>
+        <translation>El objetivo del Lanzahuevos es pasar el huevo sobre la línea. Para cambiar el ángulo o la velocidad, mantén presionado el botón Ángulo o Velocidad. Cuando estés listo, haz clic en Lanzar.</translation>
     </message>
     <message>
         <source>You need to ask me a question!</source>

@@ -549,7 +549,7 @@ Nada foi alterado: o Pimbleton deixa o arquivo como está e vai fechar agora. Qu
     </message>
     <message>
         <source>Purchase Solution @</source>
-        <translation>Comprar produto de limpeza @</translation>
+        <translation>Comprar produto @</translation>
     </message>
     <message>
         <source>Pimble purchased Cleaning Solution.</source>
@@ -605,7 +605,7 @@ Nada foi alterado: o Pimbleton deixa o arquivo como está e vai fechar agora. Qu
     </message>
     <message>
         <source>Buy Fairy Floss</source>
-        <translation>Comprar algodão-doce</translation>
+        <translation>Algodão-doce</translation>
     </message>
     <message>
         <source>You do not have enough money to purchase that.</source>
@@ -650,7 +650,7 @@ Nada foi alterado: o Pimbleton deixa o arquivo como está e vai fechar agora. Qu
     </message>
     <message>
         <source>The virtual pet who lives on your desktop</source>
-        <translation>O bichinho virtual que mora na sua área de trabalho</translation>
+        <translation>O bichinho virtual da sua área de trabalho</translation>
     </message>
 </context>
 <context>
@@ -805,7 +805,7 @@ Imagens: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Borrow</source>
-        <translation>Pegar empréstimo</translation>
+        <translation>Empréstimo</translation>
     </message>
     <message>
         <source>Borrow $1000 from the bank (at most five loans)</source>
@@ -887,7 +887,7 @@ Imagens: Twemoji, CC-BY 4.0</translation>
     <name>frmCleaner</name>
     <message>
         <source>Home Service cleans your home without fuss!</source>
-        <translation>A faxina em casa limpa sua casa sem complicação!</translation>
+        <translation>Faxina em casa: tudo limpo sem esforço!</translation>
     </message>
 </context>
 <context>
