@@ -565,7 +565,7 @@ Nic nie zostało zmienione: Pimbleton zostawia plik bez zmian i teraz się zamkn
     </message>
     <message>
         <source>Purchase Groceries @</source>
-        <translation>Kup zakupy @</translation>
+        <translation>Kup jedzenie @</translation>
     </message>
     <message>
         <source>Pimble purchased groceries.</source>
@@ -577,11 +577,11 @@ Nic nie zostało zmienione: Pimbleton zostawia plik bez zmian i teraz się zamkn
     </message>
     <message>
         <source>Purchase Magazine @</source>
-        <translation>Kup gazetę @</translation>
+        <translation>Kup czasopismo @</translation>
     </message>
     <message>
         <source>Pimble purchased a magazine.</source>
-        <translation>Pimble kupił gazetę.</translation>
+        <translation>Pimble kupił czasopismo.</translation>
     </message>
     <message>
         <source>Purchase Lollies @</source>
@@ -616,7 +616,7 @@ Nic nie zostało zmienione: Pimbleton zostawia plik bez zmian i teraz się zamkn
     <name>StatusField</name>
     <message>
         <source>Good</source>
-        <translation>Dobrze</translation>
+        <translation>Dobry</translation>
     </message>
     <message>
         <source>Hungry!</source>
@@ -1826,7 +1826,7 @@ Napisz do nas:
     </message>
     <message>
         <source>Good, Unhappy or other.</source>
-        <translation>Dobrze, Smutny lub inny.</translation>
+        <translation>Dobry, Smutny lub inny.</translation>
     </message>
     <message>
         <source>Status: %1</source>
@@ -1965,7 +1965,7 @@ Napisz do nas:
     </message>
     <message>
         <source>NOT CONNECTED</source>
-        <translation>NIEPOŁĄCZONY</translation>
+        <translation>NIE POŁĄCZONO</translation>
     </message>
     <message>
         <source>CONNECTED!</source>
