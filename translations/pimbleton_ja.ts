@@ -736,7 +736,7 @@ Nothing has been changed: Pimbleton leaves the file as it is and will now close.
     </message>
     <message>
         <source>Please have the TAHOMA font installed while using Pimbleton</source>
-        <translation>Pimbletonで遊ぶときは、TAHOMAフォントをインストールしておいてね</translation>
+        <translation>Pimbletonで遊ぶときはTAHOMAフォントを入れておいてね</translation>
     </message>
     <message>
         <source>Made with care by the Pimbleton developers</source>
@@ -1646,7 +1646,7 @@ Write to us at:
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>リセット(&amp;R)</translation>
+        <translation>リセット(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Launch!</source>
@@ -1731,7 +1731,7 @@ Write to us at:
     </message>
     <message>
         <source>Please have the TAHOMA font installed while using Pimbleton</source>
-        <translation>Pimbletonで遊ぶときは、TAHOMAフォントをインストールしておいてね</translation>
+        <translation>Pimbletonで遊ぶときはTAHOMAフォントを入れておいてね</translation>
     </message>
     <message>
         <source>Made by the Pimbleton developers</source>

@@ -1373,7 +1373,7 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>Talk</source>
-        <translation>Rozmowa</translation>
+        <translation>Gadaj</translation>
     </message>
     <message>
         <source>Talk to another Pimble over the network</source>
@@ -1389,7 +1389,7 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>Play</source>
-        <translation>Zabawa</translation>
+        <translation>Graj</translation>
     </message>
     <message>
         <source>Play with Pimble</source>
@@ -2146,7 +2146,7 @@ ELECTRIC</translation>
     </message>
     <message>
         <source>Please choose a place to visit.</source>
-        <translation>Wybierz miejsce, które chcesz odwiedzić.</translation>
+        <translation>Wybierz, dokąd chcesz pójść.</translation>
     </message>
     <message>
         <source>The lake is not available to the public at the moment.</source>
