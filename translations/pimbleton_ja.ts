@@ -1646,11 +1646,11 @@ Write to us at:
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>リセット(&amp;E)</translation>
+        <translation>初期化(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Launch!</source>
-        <translation>投げる！(&amp;L)</translation>
+        <translation>投げる(&amp;L)</translation>
     </message>
     <message>
         <source>The aim of Egg Ball is to get the Egg over the line. To change the Angle and Speed click and hold your mouse button on the Angle or Speed button. When you are ready, click Launch.</source>
