@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>Hard</source>
-        <translation>むずかしい</translation>
+        <translation>難しい</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation>かんたん</translation>
+        <translation>簡単</translation>
     </message>
 </context>
 <context>
@@ -346,11 +346,11 @@ Nothing has been changed: Pimbleton leaves the file as it is and will now close.
     </message>
     <message>
         <source>Hard mode selected.</source>
-        <translation>むずかしいモードを選んだよ。</translation>
+        <translation>難しいモードを選んだよ。</translation>
     </message>
     <message>
         <source>Easy mode selected.</source>
-        <translation>かんたんモードを選んだよ。</translation>
+        <translation>簡単モードを選んだよ。</translation>
     </message>
     <message>
         <source>Your rent is now due...please visit the bank and pay.</source>
@@ -953,7 +953,7 @@ Pictures: Twemoji, CC-BY 4.0</source>
     </message>
     <message>
         <source>You have neglected Pimble and because of this he has gone to find a new owner. If you really want him to come back to you, click &apos;RESTART&apos; and he will give you another chance. If you wish to return to Windows, click &apos;EXIT&apos;</source>
-        <translation>Pimbleをほったらかしにしたから、Pimbleは新しい飼い主を探しに行っちゃった。本当に戻ってきてほしいなら「もう一度」をクリックしてね。もう一度チャンスをくれるよ。デスクトップに戻るなら「終了」をクリックしてね</translation>
+        <translation>Pimbleをほったらかしにしたから、Pimbleは新しい飼い主を探しに行っちゃった。本当に戻ってきてほしいなら「もう一度」をクリックしてね。もう一度チャンスをくれるよ。デスクトップに戻るなら「終了」をクリックしてね。</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
@@ -1042,7 +1042,7 @@ Everytime you get a new job, you need to have so many more hours experience to p
         <source>The diffuculty levels don&apos;t really seem to do anything!
 Easy mode is the default play mode. If you are finding Pimbleton quite easy to play, try the Hard mode. Hard mode speeds up the time of everything so days are shorter and time passes quicker.</source>
         <translation>難易度を変えても何も変わらない気がする！
-ふだんはかんたんモード。Pimbletonがかんたんすぎるなら、むずかしいモードを試してみて。むずかしいモードではすべてが速く進むから、1日が短くなって時間がどんどん過ぎていくよ。</translation>
+ふだんは簡単モード。Pimbletonが簡単すぎるなら、難しいモードを試してみて。難しいモードではすべてが速く進むから、1日が短くなって時間がどんどん過ぎていくよ。</translation>
     </message>
     <message>
         <source>I seem to be doing something wrong! The game always ends suddenly!
@@ -1305,11 +1305,11 @@ Pimbleton開発者たちへは%1に書いてね。最新情報やアップデー
     </message>
     <message>
         <source>&amp;Easy (Normal Mode)</source>
-        <translation>かんたん（ノーマルモード）(&amp;E)</translation>
+        <translation>簡単（ノーマルモード）(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Hard (Advanced Mode)</source>
-        <translation>むずかしい（上級モード）(&amp;H)</translation>
+        <translation>難しい（上級モード）(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1689,7 +1689,7 @@ Write to us at:
     </message>
     <message>
         <source>By resetting Pimbleton you will lose all saved information. Ie. Job, Funds, Bank Account etc.</source>
-        <translation>Pimbletonをリセットすると、仕事、所持金、銀行口座など、保存されているものが全部消えるよ。</translation>
+        <translation>Pimbletonをリセットすると、仕事、所持金、銀行口座など、保存したものが全部消えるよ。</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -1720,7 +1720,7 @@ Write to us at:
     </message>
     <message>
         <source>It&apos;s a good idea to keep your money in your bank account so it is safe. Too bad!</source>
-        <translation>お金は銀行口座に入れておくと安全だよ。残念！</translation>
+        <translation>お金は銀行に預けると安全だよ。残念！</translation>
     </message>
 </context>
 <context>
