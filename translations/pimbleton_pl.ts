@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Done %</source>
-        <translation>Ukończono %</translation>
+        <translation>Postęp %</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -953,7 +953,7 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>You have neglected Pimble and because of this he has gone to find a new owner. If you really want him to come back to you, click &apos;RESTART&apos; and he will give you another chance. If you wish to return to Windows, click &apos;EXIT&apos;</source>
-        <translation>Pimble czuł się zaniedbany, więc odszedł szukać nowego właściciela. Jeśli naprawdę chcesz, żeby wrócił, kliknij „OD NOWA”, a da ci jeszcze jedną szansę. Jeśli chcesz wrócić na pulpit, kliknij „WYJDŹ”</translation>
+        <translation>Pimble czuł się zaniedbany, więc odszedł szukać nowego właściciela. Jeśli naprawdę chcesz, żeby wrócił, kliknij „OD NOWA”, a da ci jeszcze jedną szansę. Jeśli chcesz wrócić na pulpit, kliknij „WYJDŹ”.</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
@@ -1397,7 +1397,7 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>Time Left:</source>
-        <translation>Zostało czasu:</translation>
+        <translation>Zostało:</translation>
     </message>
     <message>
         <source>hours</source>
@@ -1405,7 +1405,7 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>Time left: %1 hours</source>
-        <translation>Zostało czasu: %1 godz.</translation>
+        <translation>Zostało: %1 godz.</translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1606,7 +1606,7 @@ Napisz do nas:
     </message>
     <message>
         <source>Answer:</source>
-        <translation>Odpowiedź:</translation>
+        <translation>Odp.:</translation>
     </message>
     <message>
         <source>Please ask the Magic 8 Ball a question.</source>
@@ -1945,7 +1945,7 @@ Napisz do nas:
     </message>
     <message>
         <source>Other ID:</source>
-        <translation>Inny ID:</translation>
+        <translation>ID rozmówcy:</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
@@ -2005,11 +2005,11 @@ Napisz do nas:
     </message>
     <message>
         <source>Pimble couldn&apos;t send that to the other computer. Check the other ID and the network, then try again.</source>
-        <translation>Pimble nie zdołał wysłać tego do drugiego komputera. Sprawdź drugi ID i sieć, a potem spróbuj jeszcze raz.</translation>
+        <translation>Pimble nie zdołał wysłać tego do drugiego komputera. Sprawdź ID rozmówcy i sieć, a potem spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>Pimble can&apos;t find the computer called &quot;%1&quot;. Check the other ID and try again.</source>
-        <translation>Pimble nie może znaleźć komputera o nazwie „%1”. Sprawdź drugi ID i spróbuj jeszcze raz.</translation>
+        <translation>Pimble nie może znaleźć komputera o nazwie „%1”. Sprawdź ID rozmówcy i spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>Pimble&apos;s computer has received an unknown error!</source>
@@ -2044,7 +2044,7 @@ Napisz do nas:
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Gotówka:    $</translation>
+        <translation>Gotówka: $</translation>
     </message>
 </context>
 <context>
