@@ -1,6 +1,7 @@
 #include "frmWOW.h"
 
 #include "windows/base/Controls.h"
+#include "rules/core/NumberText.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,5 +25,5 @@ frmWOW::frmWOW(Services& services) : GameWindow(services, tr(" Congratulations!"
 
 void frmWOW::showFunds(const QString& funds)
 {
-    Label13->setText(funds);
+    Label13->setText(shownMoneyFigure(funds));
 }

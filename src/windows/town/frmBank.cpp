@@ -3,6 +3,7 @@
 #include "windows/base/Controls.h"
 #include "rules/core/GameState.h"
 #include "rules/core/GameTimer.h"
+#include "rules/core/NumberText.h"
 #include "windows/base/ScreenReader.h"
 #include "windows/base/Twips.h"
 #include "rules/town/Employment.h"
@@ -114,14 +115,15 @@ frmBank::frmBank(Services& services, GameState& game)
 
     // Only the funds follow the game on their own while the bank is open.
     Timer1 = new GameTimer(s.scheduler(), QStringLiteral("Timer1"), 200, true, this);
-    connect(Timer1, &GameTimer::tick, this, [this] { Label13->setText(s.get(Key::Funds, QStringLiteral("0"))); });
+    connect(Timer1, &GameTimer::tick, this,
+            [this] { Label13->setText(shownMoneyFigure(s.get(Key::Funds, QStringLiteral("0")))); });
 }
 
 void frmBank::load()
 {
-    Label9->setText(bank_.rate());
+    Label9->setText(shownNumber(bank_.rate()));
     showAccount();
-    Label20->setText(s.get(Key::RentAmt, QStringLiteral("0")));
+    Label20->setText(shownMoneyFigure(s.get(Key::RentAmt, QStringLiteral("0"))));
     if (s.get(Key::Job, QStringLiteral("UNEMPLOYED")) == QLatin1String(bankJob().code)) {
         cmdWork->setEnabled(true);
         Command3->setEnabled(false);
@@ -130,8 +132,8 @@ void frmBank::load()
 
 void frmBank::showAccount()
 {
-    Label13->setText(game_.lblFunds->text());
-    Label11->setText(s.get(Key::BankAmt, QStringLiteral("0")));
+    Label13->setText(shownMoneyFigure(game_.lblFunds->text()));
+    Label11->setText(shownMoneyFigure(s.get(Key::BankAmt, QStringLiteral("0"))));
 }
 
 void frmBank::tell(const Bank::Reply& reply)
@@ -198,7 +200,7 @@ void frmBank::payRent()
         return;
     const Bank::Reply reply = bank_.payRent(*typed);
     if (reply.done)
-        Label20->setText(s.get(Key::RentAmt, QStringLiteral("0")));
+        Label20->setText(shownMoneyFigure(s.get(Key::RentAmt, QStringLiteral("0"))));
     tell(reply);
 }
 
@@ -211,7 +213,7 @@ void frmBank::work()
 {
     workShift(s, game_, bankJob());
     // The bank shows the wage in its own funds at once.
-    Label13->setText(game_.lblFunds->text());
+    Label13->setText(shownMoneyFigure(game_.lblFunds->text()));
 }
 
 void frmBank::interview()
