@@ -1038,7 +1038,7 @@ Du brauchst Putzmittel, um dein Zuhause zu putzen. Jede Flasche Putzmittel putzt
     <message>
         <source>How come my food only lasts for one serving?
 Food perishes quickly without a refridgerator, so save your money and purchase one as soon as possible to avoid big grocery bills.</source>
-        <translation>Warum reicht mein Essen nur für eine Mahlzeit?
+        <translation>Warum reicht mein Essen nur für eine Portion?
 Ohne Kühlschrank verdirbt das Essen schnell. Spar also dein Geld und kauf so bald wie möglich einen, damit die Einkäufe nicht so teuer werden.</translation>
     </message>
     <message>
@@ -1487,7 +1487,7 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
     <message>
         <source>Note:</source>
-        <translation>Hinweis:</translation>
+        <translation>Nachricht:</translation>
     </message>
     <message>
         <source>No current messages.</source>
@@ -1499,7 +1499,7 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
     <message>
         <source>Note: %1</source>
-        <translation>Hinweis: %1</translation>
+        <translation>Nachricht: %1</translation>
     </message>
     <message>
         <source>You have another copy of Pimbleton running at the same time, this copy will automatically close.</source>

@@ -19,7 +19,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 LANGUAGES = ("de", "fr")
-# How many plural forms each language has (Qt's rules: one, and other, in both).
+# How many plural forms a language has, where it is known here (Qt's rules: one and other).
 PLURAL_FORMS = {"de": 2, "fr": 2}
 
 
@@ -41,8 +41,9 @@ def problems(ts_path, language):
             # and every form must work in its place as a single text does.
             if message.get("numerus") == "yes" and translation is not None:
                 texts = [form.text or "" for form in translation.iter("numerusform")]
-                if len(texts) != PLURAL_FORMS[language]:
-                    found.append(f"{where} has {len(texts)} plural forms, not {PLURAL_FORMS[language]}")
+                expected = PLURAL_FORMS.get(language)
+                if expected and len(texts) != expected:
+                    found.append(f"{where} has {len(texts)} plural forms, not {expected}")
             else:
                 texts = [(translation.text or "") if translation is not None else ""]
             if kind in ("unfinished", "vanished", "obsolete", "missing") or not all(texts):
