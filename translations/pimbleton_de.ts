@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Too unhappy</source>
-        <translation>Zu unglücklich</translation>
+        <translation>Zu traurig</translation>
     </message>
     <message>
         <source>Home too dirty</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Pimble is unhappy!</source>
-        <translation>Pimble ist unglücklich!</translation>
+        <translation>Pimble ist traurig!</translation>
     </message>
     <message>
         <source>Pimble&apos;s home is dirty!</source>
@@ -469,11 +469,11 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
     </message>
     <message>
         <source>Pimble is very unhappy</source>
-        <translation>Pimble ist sehr unglücklich</translation>
+        <translation>Pimble ist sehr traurig</translation>
     </message>
     <message>
         <source>Pimble is unhappy</source>
-        <translation>Pimble ist unglücklich</translation>
+        <translation>Pimble ist traurig</translation>
     </message>
     <message>
         <source>Pimble&apos;s home is very dirty</source>
@@ -630,7 +630,7 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
     </message>
     <message>
         <source>Unhappy</source>
-        <translation>Unglücklich</translation>
+        <translation>Traurig</translation>
     </message>
 </context>
 <context>
@@ -1027,7 +1027,7 @@ Das Ziel des Spiels ist es, einen Job zu finden, Geld zu verdienen und glücklic
         <source>What do I do?
 In order to succeed you to to first get a job. To get a job you must have an interview. You can get a job at any of the buildings in town, just click on a store/service and then &apos;Interview&apos;. If you are accepted you will then be able to work. Each time you click the &apos;Work&apos; button an hour of time will be used and the wage will be directly paid to you in cash. However the more you work, the more unhappy you become.</source>
         <translation>Was muss ich tun?
-Zuerst brauchst du einen Job. Dafür musst du ein Vorstellungsgespräch führen. Du kannst in jedem Gebäude der Stadt arbeiten: Klick einfach auf ein Geschäft und dann auf „Bewerben“. Wenn du genommen wirst, kannst du arbeiten. Jedes Mal, wenn du auf „Arbeiten“ klickst, vergeht eine Stunde und du bekommst deinen Lohn gleich bar ausgezahlt. Aber je mehr du arbeitest, desto unglücklicher wirst du.</translation>
+Zuerst brauchst du einen Job. Dafür musst du ein Vorstellungsgespräch führen. Du kannst in jedem Gebäude der Stadt arbeiten: Klick einfach auf ein Geschäft und dann auf „Bewerben“. Wenn du genommen wirst, kannst du arbeiten. Jedes Mal, wenn du auf „Arbeiten“ klickst, vergeht eine Stunde und du bekommst deinen Lohn gleich bar ausgezahlt. Aber je mehr du arbeitest, desto schlechter wird deine Laune.</translation>
     </message>
     <message>
         <source>Cleaning Solution? Where do I get that!
@@ -1375,7 +1375,7 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
     <message>
         <source>Sleep</source>
-        <translation>Schlafen</translation>
+        <translation>Ins Bett</translation>
     </message>
     <message>
         <source>Put Pimble to bed once his day is over</source>
@@ -1415,7 +1415,7 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
     <message>
         <source>Time Left:</source>
-        <translation>Zeit übrig:</translation>
+        <translation>Übrig:</translation>
     </message>
     <message numerus="yes">
         <source>hours</source>
@@ -1868,7 +1868,7 @@ Schreib uns an:
     </message>
     <message>
         <source>Good, Unhappy or other.</source>
-        <translation>Gut, Unglücklich oder anders.</translation>
+        <translation>Gut, Traurig oder anderes.</translation>
     </message>
     <message>
         <source>Status: %1</source>

@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Too unhappy</source>
-        <translation>Trop malheureux</translation>
+        <translation>Trop triste</translation>
     </message>
     <message>
         <source>Home too dirty</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>Pimble is unhappy!</source>
-        <translation>Pimble est malheureux&#xa0;!</translation>
+        <translation>Pimble est triste&#xa0;!</translation>
     </message>
     <message>
         <source>Pimble&apos;s home is dirty!</source>
@@ -469,11 +469,11 @@ Rien n’a été modifié&#xa0;: Pimbleton laisse le fichier tel quel et va main
     </message>
     <message>
         <source>Pimble is very unhappy</source>
-        <translation>Pimble est très malheureux</translation>
+        <translation>Pimble est très triste</translation>
     </message>
     <message>
         <source>Pimble is unhappy</source>
-        <translation>Pimble est malheureux</translation>
+        <translation>Pimble est triste</translation>
     </message>
     <message>
         <source>Pimble&apos;s home is very dirty</source>
@@ -535,7 +535,7 @@ Rien n’a été modifié&#xa0;: Pimbleton laisse le fichier tel quel et va main
     </message>
     <message>
         <source>Pimble now has a fridge! You can store food safely in there.</source>
-        <translation>Pimble a maintenant un frigo&#xa0;! La nourriture s’y garde bien.</translation>
+        <translation>Pimble a maintenant un frigo&#xa0;! Les vivres s’y gardent bien.</translation>
     </message>
     <message>
         <source>You already have a fridge Pimble!</source>
@@ -579,7 +579,7 @@ Rien n’a été modifié&#xa0;: Pimbleton laisse le fichier tel quel et va main
     </message>
     <message>
         <source>Because you don&apos;t have a fridge, most of your food has perished.</source>
-        <translation>Comme tu n’as pas de frigo, la plupart de ta nourriture s’est gâtée.</translation>
+        <translation>Comme tu n’as pas de frigo, la plupart de tes vivres se sont gâtés.</translation>
     </message>
     <message>
         <source>Purchase Magazine @</source>
@@ -630,7 +630,7 @@ Rien n’a été modifié&#xa0;: Pimbleton laisse le fichier tel quel et va main
     </message>
     <message>
         <source>Unhappy</source>
-        <translation>Malheureux</translation>
+        <translation>Triste</translation>
     </message>
 </context>
 <context>
@@ -939,7 +939,7 @@ Images&#xa0;: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation>Nourriture</translation>
+        <translation>Vivres</translation>
     </message>
     <message>
         <source>Cleanliness</source>
@@ -1038,8 +1038,8 @@ Il faut du produit ménager pour nettoyer ta maison. Chaque bouteille nettoie 25
     <message>
         <source>How come my food only lasts for one serving?
 Food perishes quickly without a refridgerator, so save your money and purchase one as soon as possible to avoid big grocery bills.</source>
-        <translation>Pourquoi ma nourriture ne dure-t-elle qu’une portion&#xa0;?
-Sans réfrigérateur, la nourriture se gâte vite&#xa0;: économise et achètes-en un dès que possible pour éviter de grosses notes de courses.</translation>
+        <translation>Pourquoi mes vivres ne durent-ils qu’une portion&#xa0;?
+Sans réfrigérateur, les vivres se gâtent vite&#xa0;: économise et achètes-en un dès que possible pour éviter de grosses notes de courses.</translation>
     </message>
     <message>
         <source>I&apos;ve been working for a long time, how come I still can&apos;t get a new job?
@@ -1415,7 +1415,7 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     </message>
     <message>
         <source>Time Left:</source>
-        <translation>Temps restant&#xa0;:</translation>
+        <translation>Reste&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>hours</source>
@@ -1441,7 +1441,7 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     </message>
     <message>
         <source>Food:</source>
-        <translation>Nourriture&#xa0;:</translation>
+        <translation>Vivres&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>servings.</source>
@@ -1453,8 +1453,8 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     <message numerus="yes">
         <source>Food: %1 servings</source>
         <translation>
-            <numerusform>Nourriture&#xa0;: %1 portion</numerusform>
-            <numerusform>Nourriture&#xa0;: %1 portions</numerusform>
+            <numerusform>Vivres&#xa0;: %1 portion</numerusform>
+            <numerusform>Vivres&#xa0;: %1 portions</numerusform>
         </translation>
     </message>
     <message>
@@ -1491,7 +1491,7 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     </message>
     <message>
         <source>No current messages.</source>
-        <translation>Aucun message pour le moment.</translation>
+        <translation>Aucun message.</translation>
     </message>
     <message>
         <source>Job: %1</source>
@@ -1830,7 +1830,7 @@ Nouvelles et mises à jour&#xa0;:
     </message>
     <message>
         <source>Food:</source>
-        <translation>Nourriture&#xa0;:</translation>
+        <translation>Vivres&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>servings.</source>
@@ -1841,13 +1841,13 @@ Nouvelles et mises à jour&#xa0;:
     </message>
     <message>
         <source>The amount of food you have left.</source>
-        <translation>La nourriture qu’il te reste.</translation>
+        <translation>Les vivres qu’il te reste.</translation>
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>
         <translation>
-            <numerusform>Nourriture&#xa0;: %1 portion</numerusform>
-            <numerusform>Nourriture&#xa0;: %1 portions</numerusform>
+            <numerusform>Vivres&#xa0;: %1 portion</numerusform>
+            <numerusform>Vivres&#xa0;: %1 portions</numerusform>
         </translation>
     </message>
     <message>
@@ -1868,7 +1868,7 @@ Nouvelles et mises à jour&#xa0;:
     </message>
     <message>
         <source>Good, Unhappy or other.</source>
-        <translation>Bien, Malheureux ou autre.</translation>
+        <translation>Bien, Triste ou autre.</translation>
     </message>
     <message>
         <source>Status: %1</source>

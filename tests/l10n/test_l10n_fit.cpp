@@ -154,31 +154,33 @@ private slots:
         GameFixture f;
         f.seed({{Key::FOOD, "100"}, {Key::Funds, "10000.95"}, {Key::Days, "365"}});
         f.startGame();
-        f.game().lblStatus->setText(QStringLiteral("Hungry!"));
         QWidget* main = f.window(Window::frmMain);
-        QCoreApplication::processEvents();
         auto* panel = main->findChild<QFrame*>(QStringLiteral("statusPanel"));
         QVERIFY(panel);
         auto* grid = qobject_cast<QGridLayout*>(panel->layout());
         QVERIFY(grid);
-        grid->activate();
         // Clear of the next column by at least two blanks of the panel's type, and within the
         // panel.
         const int clear = panel->fontMetrics().horizontalAdvance(QStringLiteral("  "));
         QStringList found;
-        for (int row = 0; row < 2; ++row)
-            for (int col = 0; col < 3; ++col) {
-                QLayout* item = grid->itemAtPosition(row, col)->layout();
-                QStringList texts;
-                for (int i = 0; i < item->count(); ++i)
-                    if (auto* l = qobject_cast<QLabel*>(item->itemAt(i)->widget()))
-                        texts << l->text();
-                const int room = grid->cellRect(row, col).width() + grid->horizontalSpacing();
-                const int needed = item->sizeHint().width();
-                // The last column has only the panel's edge beside it.
-                if (room - needed < (col < 2 ? clear : 0))
-                    found << QStringLiteral("\"%1\" needs %2 px of %3").arg(texts.join(u' ')).arg(needed).arg(room);
-            }
+        for (const char* status : {"Good", "Hungry!", "Unhappy"}) {
+            f.game().lblStatus->setText(QLatin1String(status));
+            QCoreApplication::processEvents();
+            grid->activate();
+            for (int row = 0; row < 2; ++row)
+                for (int col = 0; col < 3; ++col) {
+                    QLayout* item = grid->itemAtPosition(row, col)->layout();
+                    QStringList texts;
+                    for (int i = 0; i < item->count(); ++i)
+                        if (auto* l = qobject_cast<QLabel*>(item->itemAt(i)->widget()))
+                            texts << l->text();
+                    const int room = grid->cellRect(row, col).width() + grid->horizontalSpacing();
+                    const int needed = item->sizeHint().width();
+                    // The last column has only the panel's edge beside it.
+                    if (room - needed < (col < 2 ? clear : 0))
+                        found << QStringLiteral("\"%1\" needs %2 px of %3").arg(texts.join(u' ')).arg(needed).arg(room);
+                }
+        }
         for (QLabel* l : panel->findChildren<QLabel*>())
             if (l->font().pointSizeF() < panel->font().pointSizeF())
                 found << QStringLiteral("\"%1\" is set in %2 pt, not %3 pt")
