@@ -726,7 +726,7 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
     </message>
     <message>
         <source>Hello! Welcome to the LOCAL STORE. We have banana&apos;s on sale this week for 99c per kilo!</source>
-        <translation>Hallo! Willkommen im LOCAL STORE. Diese Woche gibt es Bananen im Angebot für 99 Cent das Kilo!</translation>
+        <translation>Hallo! Willkommen im LOCAL STORE. Diese Woche gibt es Bananen im Angebot für 99&#xa0;Cent das Kilo!</translation>
     </message>
     <message>
         <source>Shopping cart</source>

@@ -1841,7 +1841,7 @@ Nouvelles et mises à jour&#xa0;:
     </message>
     <message>
         <source>The amount of food you have left.</source>
-        <translation>Les vivres qu’il te reste.</translation>
+        <translation>Les vivres qui te restent.</translation>
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>

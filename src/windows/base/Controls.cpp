@@ -298,3 +298,9 @@ void showCountedUnit(QLabel* unit, const char* context, const char* source, cons
 {
     unit->setText(QCoreApplication::translate(context, source, nullptr, count(held)));
 }
+
+void gapAfterCaption(QHBoxLayout* row, QLabel* caption)
+{
+    if (!caption->text().endsWith(QLatin1Char('$')))
+        row->addSpacing(px(60));
+}

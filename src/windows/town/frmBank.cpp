@@ -52,7 +52,7 @@ frmBank::frmBank(Services& services, GameState& game)
         place(link, 240, top);
         connect(link, &ClickLabel::clicked, this, move.action);
         // Centred on its line, as the rate beside it.
-        place(textLabel(this, QLatin1String(move.amount), false, move.amountName), 1320, top, 720, 285);
+        place(textLabel(this, shownPrice(QLatin1String(move.amount)), false, move.amountName), 1320, top, 720, 285);
         top += 330;
     }
 
@@ -78,6 +78,7 @@ frmBank::frmBank(Services& services, GameState& game)
     QHBoxLayout* rent = labelRow(this, 240, 2550, 2400, 285);
     QLabel* rentCaption = textLabel(this, tr("Rent Owing $"), false, "Label21");
     rent->addWidget(rentCaption);
+    gapAfterCaption(rent, rentCaption);
     rent->addWidget(Label20 = textLabel(this, QStringLiteral("0"), true, "Label20"));
     hearAsPhrase(Label20, tr("Rent owing: $%1"), {rentCaption});
     rent->addStretch();
@@ -89,12 +90,14 @@ frmBank::frmBank(Services& services, GameState& game)
     QHBoxLayout* account = labelRow(this, 240, 3390, 3000, 285);
     QLabel* accountCaption = textLabel(this, tr("Account: $"), false, "Label12");
     account->addWidget(accountCaption);
+    gapAfterCaption(account, accountCaption);
     account->addWidget(Label11 = textLabel(this, QStringLiteral("0"), true, "Label11"));
     hearAsPhrase(Label11, tr("Account: $%1"), {accountCaption});
     account->addStretch();
     QHBoxLayout* funds = labelRow(this, 240, 3720, 3000, 285);
     QLabel* fundsCaption = textLabel(this, tr("Funds:    $"), false, "Label14");
     funds->addWidget(fundsCaption);
+    gapAfterCaption(funds, fundsCaption);
     funds->addWidget(Label13 = textLabel(this, QStringLiteral("0"), true, "Label13"));
     hearAsPhrase(Label13, tr("Funds: $%1"), {fundsCaption});
     funds->addStretch();

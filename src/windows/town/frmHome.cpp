@@ -29,6 +29,7 @@ frmHome::frmHome(Services& services, GameState& game)
     rent->setSpacing(0);
     QLabel* rentCaption = textLabel(this, tr("Weekly Rent: $"), true, "Label10");
     rent->addWidget(rentCaption);
+    gapAfterCaption(rent, rentCaption);
     rent->addWidget(Label11 = textLabel(this, QStringLiteral("240"), false, "Label11"));
     hearAsPhrase(Label11, tr("Weekly rent: $%1"), {rentCaption});
     rent->addStretch();
