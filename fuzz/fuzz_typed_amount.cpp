@@ -1,7 +1,8 @@
 // Typed amounts: whatever the player types into the bank's payment boxes is answered at once,
 // and read exactly as the bank has always read it. The bank's first reader, a regular
 // expression, is kept here as the reference: on texts short enough for its backtracking it
-// must agree with the game's reader in what it accepts and, to the bit, in what it reads.
+// must agree with the game's reader in what it accepts and, to the bit, in what it reads; in
+// English, and with the decimal comma a German or French player types.
 #include "FuzzSupport.h"
 
 #include "rules/core/NumberText.h"
@@ -15,10 +16,12 @@
 
 namespace {
 
-std::optional<double> referenceTypedNumber(const QString& text)
+// With the comma, as a German or French player types: the comma stands where the point may.
+std::optional<double> referenceTypedNumber(const QString& text, bool comma)
 {
     static const QRegularExpression form(QStringLiteral("^([+-]?)0*([0-9]*)(?:\\.([0-9]*?)0*)?\\z"));
-    const QRegularExpressionMatch m = form.match(text);
+    static const QRegularExpression commaForm(QStringLiteral("^([+-]?)0*([0-9]*)(?:[.,]([0-9]*?)0*)?\\z"));
+    const QRegularExpressionMatch m = (comma ? commaForm : form).match(text);
     if (!m.hasMatch() || !text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
         return std::nullopt;
     const QString whole = m.captured(2);
@@ -52,17 +55,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // each, so that every ASCII text is reached without UTF-8 in the way.
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const QString& text : {QString::fromUtf8(bytes), QString::fromLatin1(bytes)}) {
-        const std::optional<double> typed = parseTypedNumber(text);
-        if (typed) {
-            FUZZ_CHECK(!std::isnan(*typed));
-            FUZZ_CHECK(std::signbit(*typed) == text.startsWith(u'-'), "%s", qPrintable(text.left(200)));
-        }
-        if (text.size() <= referenceLength) {
-            const std::optional<double> reference = referenceTypedNumber(text);
-            FUZZ_CHECK(typed.has_value() == reference.has_value(), "\"%s\"", qPrintable(text));
-            if (typed)
-                FUZZ_CHECK(std::bit_cast<uint64_t>(*typed) == std::bit_cast<uint64_t>(*reference),
-                           "\"%s\": %.17g, not %.17g", qPrintable(text), *typed, *reference);
+        for (const bool comma : {false, true}) {
+            const std::optional<double> typed = parseTypedNumber(text, comma ? QChar(u',') : QChar());
+            if (typed) {
+                FUZZ_CHECK(!std::isnan(*typed));
+                FUZZ_CHECK(std::signbit(*typed) == text.startsWith(u'-'), "%s", qPrintable(text.left(200)));
+            }
+            if (text.size() <= referenceLength) {
+                const std::optional<double> reference = referenceTypedNumber(text, comma);
+                FUZZ_CHECK(typed.has_value() == reference.has_value(), "\"%s\" (comma %d)", qPrintable(text), comma);
+                if (typed)
+                    FUZZ_CHECK(std::bit_cast<uint64_t>(*typed) == std::bit_cast<uint64_t>(*reference),
+                               "\"%s\": %.17g, not %.17g", qPrintable(text), *typed, *reference);
+            }
         }
     }
     return 0;

@@ -5,7 +5,7 @@
     <name>Bank</name>
     <message>
         <source>Please type the amount as a number of dollars, such as %1, using only the digits 0 to 9 and at most one decimal point.</source>
-        <translation>Bitte gib den Betrag als Zahl in Dollar ein, zum Beispiel %1, nur mit den Ziffern 0 bis 9 und höchstens einem Dezimalpunkt.</translation>
+        <translation>Bitte gib den Betrag als Zahl in Dollar ein, zum Beispiel %1, nur mit den Ziffern 0 bis 9 und höchstens einem Dezimalkomma (oder Punkt).</translation>
     </message>
     <message>
         <source>You cannot pay a negative amount. Please type how many dollars you would like to pay.</source>
@@ -17,23 +17,23 @@
     </message>
     <message>
         <source>You only have $%1 in your %2!</source>
-        <translation>Du hast nur $%1 in deinem %2!</translation>
+        <translation>Du schuldest auf deinem %2 nur %1&#xa0;$!</translation>
     </message>
     <message>
         <source>You do not have $100 to deposit!</source>
-        <translation>Du hast keine $100 zum Einzahlen!</translation>
+        <translation>Du hast keine 100&#xa0;$ zum Einzahlen!</translation>
     </message>
     <message>
         <source>Pimble deposited $100.</source>
-        <translation>Pimble hat $100 eingezahlt.</translation>
+        <translation>Pimble hat 100&#xa0;$ eingezahlt.</translation>
     </message>
     <message>
         <source>You do not have $100 in your account sir.</source>
-        <translation>Du hast keine $100 auf deinem Konto.</translation>
+        <translation>Du hast keine 100&#xa0;$ auf deinem Konto.</translation>
     </message>
     <message>
         <source>Pimble withdrew $100.</source>
-        <translation>Pimble hat $100 abgehoben.</translation>
+        <translation>Pimble hat 100&#xa0;$ abgehoben.</translation>
     </message>
     <message>
         <source>You already have the maximum amount of loans, you cannot borrow any more money.</source>
@@ -41,11 +41,14 @@
     </message>
     <message>
         <source>Your loan has been accepted. Total amount payable $%1</source>
-        <translation>Dein Kredit wurde bewilligt. Zurückzuzahlen insgesamt: $%1</translation>
+        <translation>Dein Kredit wurde bewilligt. Insgesamt zurückzuzahlen: %1&#xa0;$</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation>Du hast %1 Kredite. Du schuldest $%2. Die Zinsen werden berechnet, wenn du schläfst.</translation>
+        <translation>
+            <numerusform>Du hast %1 Kredit. Du schuldest %2&#xa0;$. Die Zinsen werden berechnet, wenn du schläfst.</numerusform>
+            <numerusform>Du hast %1 Kredite. Du schuldest %2&#xa0;$. Die Zinsen werden berechnet, wenn du schläfst.</numerusform>
+        </translation>
     </message>
     <message>
         <source>You do not have any loans at the moment.</source>
@@ -69,7 +72,7 @@
     </message>
     <message>
         <source>You now have $%1 left to pay off</source>
-        <translation>Du musst jetzt noch $%1 zurückzahlen</translation>
+        <translation>Du musst jetzt noch %1&#xa0;$ zurückzahlen</translation>
     </message>
     <message>
         <source>You do not owe any rent at the moment!</source>
@@ -93,7 +96,7 @@
     </message>
     <message>
         <source>You now have $%1 owing in your rent account.</source>
-        <translation>Du schuldest jetzt noch $%1 auf deinem Mietkonto.</translation>
+        <translation>Du schuldest jetzt noch %1&#xa0;$ auf deinem Mietkonto.</translation>
     </message>
 </context>
 <context>
@@ -121,9 +124,12 @@
         <source>%1 - 1 second left</source>
         <translation>%1 - noch 1 Sekunde</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 - %2 seconds left</source>
-        <translation>%1 - noch %2 Sekunden</translation>
+        <translation>
+            <numerusform>%1 - noch %2 Sekunde</numerusform>
+            <numerusform>%1 - noch %2 Sekunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Show Pimble</source>
@@ -146,7 +152,7 @@
     </message>
     <message>
         <source>Too unhappy</source>
-        <translation>Zu unglücklich</translation>
+        <translation>Zu traurig</translation>
     </message>
     <message>
         <source>Home too dirty</source>
@@ -154,7 +160,7 @@
     </message>
     <message>
         <source>Evicted for rent</source>
-        <translation>Wegen Miete rausgeworfen</translation>
+        <translation>Wegen Mietschulden rausgeworfen</translation>
     </message>
     <message>
         <source>Seized by the bank</source>
@@ -174,59 +180,59 @@
     </message>
     <message>
         <source>its folder %1 cannot be made</source>
-        <translation>sein Ordner %1 lässt sich nicht anlegen</translation>
+        <translation>Sein Ordner %1 lässt sich nicht anlegen</translation>
     </message>
     <message>
-        <source>Pimble's diary was damaged. It has been put aside as %1, and a new diary begins today.</source>
+        <source>Pimble&apos;s diary was damaged. It has been put aside as %1, and a new diary begins today.</source>
         <translation>Pimbles Tagebuch war beschädigt. Es wurde als %1 beiseitegelegt, und heute beginnt ein neues Tagebuch.</translation>
     </message>
     <message>
         <source>the file %1 was written by a newer Pimbleton</source>
-        <translation>die Datei %1 stammt von einem neueren Pimbleton</translation>
+        <translation>Die Datei %1 stammt von einem neueren Pimbleton</translation>
     </message>
     <message>
         <source>the file %1 is read-only and of an older kind</source>
-        <translation>die Datei %1 ist schreibgeschützt und von einer älteren Art</translation>
+        <translation>Die Datei %1 ist schreibgeschützt und von einer älteren Art</translation>
     </message>
     <message>
-        <source>Pimble's diary cannot keep the story of this game: %1. You can go on playing; the diary misses what happens until it can be written again.</source>
+        <source>Pimble&apos;s diary cannot keep the story of this game: %1. You can go on playing; the diary misses what happens until it can be written again.</source>
         <translation>Pimbles Tagebuch kann die Geschichte dieses Spiels nicht festhalten: %1. Du kannst weiterspielen; das Tagebuch verpasst, was passiert, bis es wieder geschrieben werden kann.</translation>
     </message>
     <message>
         <source>the file %1 is read-only</source>
-        <translation>die Datei %1 ist schreibgeschützt</translation>
+        <translation>Die Datei %1 ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the file %1 cannot be used and cannot be put aside</source>
-        <translation>die Datei %1 lässt sich weder verwenden noch beiseitelegen</translation>
+        <translation>Die Datei %1 lässt sich weder verwenden noch beiseitelegen</translation>
     </message>
     <message>
-        <source>Pimble's diary could not be written the way Pimbleton keeps it. It has been put aside as %1, and a new diary begins today.</source>
+        <source>Pimble&apos;s diary could not be written the way Pimbleton keeps it. It has been put aside as %1, and a new diary begins today.</source>
         <translation>Pimbles Tagebuch ließ sich nicht so schreiben, wie Pimbleton es führt. Es wurde als %1 beiseitegelegt, und heute beginnt ein neues Tagebuch.</translation>
     </message>
     <message>
         <source>another program is using the file %1</source>
-        <translation>ein anderes Programm benutzt die Datei %1</translation>
+        <translation>Ein anderes Programm benutzt die Datei %1</translation>
     </message>
     <message>
         <source>the disk that holds %1 is full</source>
-        <translation>der Datenträger mit %1 ist voll</translation>
+        <translation>Die Festplatte mit %1 ist voll</translation>
     </message>
     <message>
         <source>the file %1 may not be written</source>
-        <translation>die Datei %1 darf nicht geschrieben werden</translation>
+        <translation>Die Datei %1 darf nicht geschrieben werden</translation>
     </message>
     <message>
         <source>the file %1 is damaged</source>
-        <translation>die Datei %1 ist beschädigt</translation>
+        <translation>Die Datei %1 ist beschädigt</translation>
     </message>
     <message>
         <source>the file %1 is not laid out as Pimbleton keeps it</source>
-        <translation>die Datei %1 ist nicht so aufgebaut, wie Pimbleton sie führt</translation>
+        <translation>Die Datei %1 ist nicht so aufgebaut, wie Pimbleton sie führt</translation>
     </message>
     <message>
         <source>the file %1 cannot be read or written</source>
-        <translation>die Datei %1 lässt sich weder lesen noch schreiben</translation>
+        <translation>Die Datei %1 lässt sich weder lesen noch schreiben</translation>
     </message>
     <message>
         <source>Could not be read</source>
@@ -249,7 +255,7 @@
     </message>
     <message>
         <source>Done %</source>
-        <translation>Erledigt %</translation>
+        <translation>Fortschritt %</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -283,8 +289,8 @@
         <translation>Für ein Vorstellungsgespräch ist keine Zeit mehr!</translation>
     </message>
     <message>
-        <source>I'm sorry but your not suitable for this position!</source>
-        <translation>Tut mir leid, aber du bist für diese Stelle nicht geeignet!</translation>
+        <source>I&apos;m sorry but your not suitable for this position!</source>
+        <translation>Tut mir leid, aber du bist für diesen Job nicht geeignet!</translation>
     </message>
     <message>
         <source>There is no time left to work!</source>
@@ -295,7 +301,7 @@
     <name>GameApp</name>
     <message>
         <source>Pimbleton cannot save your game: the file %1 cannot be written. You can go on playing, but what happens from now on may be lost when Pimbleton ends. Check that the file and its folder may be written to.</source>
-        <translation>Pimbleton kann dein Spiel nicht speichern: Die Datei %1 lässt sich nicht schreiben. Du kannst weiterspielen, aber was ab jetzt passiert, geht vielleicht verloren, wenn Pimbleton endet. Prüfe, ob die Datei und ihr Ordner beschreibbar sind.</translation>
+        <translation>Pimbleton kann dein Spiel nicht speichern: Die Datei %1 lässt sich nicht schreiben. Du kannst weiterspielen, aber was ab jetzt passiert, geht vielleicht verloren, wenn Pimbleton endet. Prüf, ob die Datei und ihr Ordner beschreibbar sind.</translation>
     </message>
     <message>
         <source>Thankyou for using Pimbleton!</source>
@@ -303,7 +309,7 @@
     </message>
     <message>
         <source>Pimbleton cannot save your game: the disk is full. The file %1 cannot be written. You can go on playing, but what happens from now on may be lost when Pimbleton ends. Make room on the disk: Pimbleton keeps trying to save.</source>
-        <translation>Pimbleton kann dein Spiel nicht speichern: Die Festplatte ist voll. Die Datei %1 lässt sich nicht schreiben. Du kannst weiterspielen, aber was ab jetzt passiert, geht vielleicht verloren, wenn Pimbleton endet. Schaffe Platz auf der Festplatte: Pimbleton versucht weiter zu speichern.</translation>
+        <translation>Pimbleton kann dein Spiel nicht speichern: Die Festplatte ist voll. Die Datei %1 lässt sich nicht schreiben. Du kannst weiterspielen, aber was ab jetzt passiert, geht vielleicht verloren, wenn Pimbleton endet. Schaff Platz auf der Festplatte: Pimbleton versucht weiter zu speichern.</translation>
     </message>
 </context>
 <context>
@@ -314,10 +320,10 @@
     </message>
     <message>
         <source>Pimble is unhappy!</source>
-        <translation>Pimble ist unglücklich!</translation>
+        <translation>Pimble ist traurig!</translation>
     </message>
     <message>
-        <source>Pimble's home is dirty!</source>
+        <source>Pimble&apos;s home is dirty!</source>
         <translation>Pimbles Zuhause ist schmutzig!</translation>
     </message>
     <message>
@@ -349,16 +355,16 @@
         <translation>MMM, lecker! Danke!</translation>
     </message>
     <message>
-        <source>It's not time for me to sleep yet!</source>
+        <source>It&apos;s not time for me to sleep yet!</source>
         <translation>Es ist noch nicht Zeit zum Schlafen!</translation>
     </message>
     <message>
-        <source>Pimble doesn't have a computer, so he can't talk.</source>
-        <translation>Pimble hat keinen Computer, darum kann er nicht chatten.</translation>
+        <source>Pimble doesn&apos;t have a computer, so he can&apos;t talk.</source>
+        <translation>Pimble hat keinen Computer, darum kann er nicht reden.</translation>
     </message>
     <message>
         <source>You have not paid your rent so you have been kicked out of your home.</source>
-        <translation>Du hast deine Miete nicht bezahlt, darum musstest du ausziehen.</translation>
+        <translation>Du hast deine Miete nicht bezahlt, darum wurdest du aus deinem Zuhause rausgeworfen.</translation>
     </message>
     <message>
         <source>You have not finalised your loan so the bank has taken everything you own.</source>
@@ -366,7 +372,7 @@
     </message>
     <message>
         <source>something other than a file is in its place</source>
-        <translation>an ihrer Stelle liegt etwas anderes als eine Datei</translation>
+        <translation>An ihrer Stelle liegt etwas anderes als eine Datei</translation>
     </message>
     <message>
         <source>Pimbleton is not allowed to read it</source>
@@ -374,7 +380,7 @@
     </message>
     <message>
         <source>the disk could not read it</source>
-        <translation>die Festplatte konnte sie nicht lesen</translation>
+        <translation>Die Festplatte konnte sie nicht lesen</translation>
     </message>
     <message>
         <source>Pimbleton cannot read your saved game in the file %1: %2.
@@ -388,7 +394,7 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
 <context>
     <name>Home</name>
     <message>
-        <source>You don't have time left to clean!</source>
+        <source>You don&apos;t have time left to clean!</source>
         <translation>Zum Putzen ist keine Zeit mehr!</translation>
     </message>
     <message>
@@ -400,7 +406,7 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
         <translation>Wow! Was ein bisschen Putzmittel alles ausmacht!</translation>
     </message>
     <message>
-        <source>You haven't ordered the cleaning service, please visit EZI CLEANING SERVICE.</source>
+        <source>You haven&apos;t ordered the cleaning service, please visit EZI CLEANING SERVICE.</source>
         <translation>Du hast den Putzdienst nicht bestellt. Geh zu EZI CLEANING SERVICE.</translation>
     </message>
     <message>
@@ -408,11 +414,11 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
         <translation>Wow! Die haben super geputzt!</translation>
     </message>
     <message>
-        <source>You don't have time to relax!</source>
+        <source>You don&apos;t have time to relax!</source>
         <translation>Du hast keine Zeit zum Entspannen!</translation>
     </message>
     <message>
-        <source>Ahhhh....that's much better</source>
+        <source>Ahhhh....that&apos;s much better</source>
         <translation>Ahhhh.... so ist es viel besser</translation>
     </message>
 </context>
@@ -444,7 +450,7 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
     </message>
     <message>
         <source>Congratulations! You got the Job! We pay $%1 per hour.</source>
-        <translation>Glückwunsch! Du hast den Job! Wir zahlen $%1 pro Stunde.</translation>
+        <translation>Glückwunsch! Du hast den Job! Wir zahlen %1&#xa0;$ pro Stunde.</translation>
     </message>
     <message>
         <source>UNEMPLOYED</source>
@@ -463,18 +469,18 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
     </message>
     <message>
         <source>Pimble is very unhappy</source>
-        <translation>Pimble ist sehr unglücklich</translation>
+        <translation>Pimble ist sehr traurig</translation>
     </message>
     <message>
         <source>Pimble is unhappy</source>
-        <translation>Pimble ist unglücklich</translation>
+        <translation>Pimble ist traurig</translation>
     </message>
     <message>
-        <source>Pimble's home is very dirty</source>
+        <source>Pimble&apos;s home is very dirty</source>
         <translation>Pimbles Zuhause ist sehr schmutzig</translation>
     </message>
     <message>
-        <source>Pimble's home is dirty</source>
+        <source>Pimble&apos;s home is dirty</source>
         <translation>Pimbles Zuhause ist schmutzig</translation>
     </message>
     <message>
@@ -557,7 +563,7 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
     </message>
     <message>
         <source>Home Service @</source>
-        <translation>Putzdienst @</translation>
+        <translation>Putzdienst bestellen @</translation>
     </message>
     <message>
         <source>Pimble purchased Home Service.</source>
@@ -572,7 +578,7 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
         <translation>Pimble hat Lebensmittel gekauft.</translation>
     </message>
     <message>
-        <source>Because you don't have a fridge, most of your food has perished.</source>
+        <source>Because you don&apos;t have a fridge, most of your food has perished.</source>
         <translation>Weil du keinen Kühlschrank hast, ist das meiste Essen verdorben.</translation>
     </message>
     <message>
@@ -624,7 +630,7 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
     </message>
     <message>
         <source>Unhappy</source>
-        <translation>Unglücklich</translation>
+        <translation>Traurig</translation>
     </message>
 </context>
 <context>
@@ -633,13 +639,16 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
         <source>1 hour left</source>
         <translation>noch 1 Stunde</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours left</source>
-        <translation>noch %1 Stunden</translation>
+        <translation>
+            <numerusform>noch %1 Stunde</numerusform>
+            <numerusform>noch %1 Stunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 - %2 - $%3 funds</source>
-        <translation>%1 - %2 - $%3 Geld</translation>
+        <translation>%1 - %2 - %3&#xa0;$ Geld</translation>
     </message>
 </context>
 <context>
@@ -681,7 +690,7 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
     </message>
     <message>
         <source>Hello! Welcome to EZI CLEANING SERVICE. We have house cleaning solution for only $17.95!</source>
-        <translation>Hallo! Willkommen bei EZI CLEANING SERVICE. Bei uns gibt es Putzmittel für nur $17.95!</translation>
+        <translation>Hallo! Willkommen bei EZI CLEANING SERVICE. Bei uns gibt es Putzmittel für nur 17,95&#xa0;$!</translation>
     </message>
     <message>
         <source>Cleaning sponge</source>
@@ -692,7 +701,7 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
         <translation> Willkommen bei DISCOUNT ELECTRIC</translation>
     </message>
     <message>
-        <source>Good Day Sir, We have extremely cheap appliances for your home! Borrow money if you can because these prices can't last!</source>
+        <source>Good Day Sir, We have extremely cheap appliances for your home! Borrow money if you can because these prices can&apos;t last!</source>
         <translation>Guten Tag! Wir haben super günstige Geräte für dein Zuhause! Leih dir Geld, wenn du kannst, denn diese Preise halten nicht lange!</translation>
     </message>
     <message>
@@ -704,7 +713,7 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
         <translation> Willkommen in THE FACTORY</translation>
     </message>
     <message>
-        <source>Hello Sir, how can we help you today? If you have any questions don't hesitate to ask me.</source>
+        <source>Hello Sir, how can we help you today? If you have any questions don&apos;t hesitate to ask me.</source>
         <translation>Hallo! Wie können wir dir heute helfen? Wenn du Fragen hast, frag mich einfach.</translation>
     </message>
     <message>
@@ -716,8 +725,8 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
         <translation> Willkommen im LOCAL STORE</translation>
     </message>
     <message>
-        <source>Hello! Welcome to the LOCAL STORE. We have banana's on sale this week for 99c per kilo!</source>
-        <translation>Hallo! Willkommen im LOCAL STORE. Diese Woche gibt es Bananen im Angebot für 99c das Kilo!</translation>
+        <source>Hello! Welcome to the LOCAL STORE. We have banana&apos;s on sale this week for 99c per kilo!</source>
+        <translation>Hallo! Willkommen im LOCAL STORE. Diese Woche gibt es Bananen im Angebot für 99&#xa0;Cent das Kilo!</translation>
     </message>
     <message>
         <source>Shopping cart</source>
@@ -792,16 +801,16 @@ Bilder: Twemoji, CC-BY 4.0</translation>
         <translation>Einzahlen</translation>
     </message>
     <message>
-        <source>Put $100 of Pimble's funds into his account</source>
-        <translation>$100 von Pimbles Geld auf sein Konto einzahlen</translation>
+        <source>Put $100 of Pimble&apos;s funds into his account</source>
+        <translation>100&#xa0;$ von Pimbles Geld auf sein Konto einzahlen</translation>
     </message>
     <message>
         <source>Withdraw</source>
         <translation>Abheben</translation>
     </message>
     <message>
-        <source>Take $100 out of Pimble's account</source>
-        <translation>$100 von Pimbles Konto abheben</translation>
+        <source>Take $100 out of Pimble&apos;s account</source>
+        <translation>100&#xa0;$ von Pimbles Konto abheben</translation>
     </message>
     <message>
         <source>Borrow</source>
@@ -809,15 +818,15 @@ Bilder: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Borrow $1000 from the bank (at most five loans)</source>
-        <translation>$1000 von der Bank leihen (höchstens fünf Kredite)</translation>
+        <translation>1000&#xa0;$ von der Bank leihen (höchstens fünf Kredite)</translation>
     </message>
     <message>
         <source>Current Rate</source>
-        <translation>Aktueller Zins</translation>
+        <translation>Aktueller Zinssatz</translation>
     </message>
     <message>
         <source>Loan Information</source>
-        <translation>Kredit-Info</translation>
+        <translation>Kreditinfo</translation>
     </message>
     <message>
         <source>How many loans Pimble has and how much he owes</source>
@@ -828,12 +837,12 @@ Bilder: Twemoji, CC-BY 4.0</translation>
         <translation>Kredit zurückzahlen</translation>
     </message>
     <message>
-        <source>Pay money off Pimble's loans</source>
+        <source>Pay money off Pimble&apos;s loans</source>
         <translation>Etwas von Pimbles Krediten zurückzahlen</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Offene Miete $</translation>
+        <translation>Offene Miete:</translation>
     </message>
     <message>
         <source>Pay money in Rent Account</source>
@@ -845,11 +854,11 @@ Bilder: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Account: $</source>
-        <translation>Konto: $</translation>
+        <translation>Konto:</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Geld:    $</translation>
+        <translation>Geld:</translation>
     </message>
     <message>
         <source>&amp;Interview...</source>
@@ -861,19 +870,19 @@ Bilder: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Current rate: %1%</source>
-        <translation>Aktueller Zins: %1%</translation>
+        <translation>Aktueller Zinssatz: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Offene Miete: $%1</translation>
+        <translation>Offene Miete: %1</translation>
     </message>
     <message>
         <source>Account: $%1</source>
-        <translation>Konto: $%1</translation>
+        <translation>Konto: %1</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Geld: $%1</translation>
+        <translation>Geld: %1</translation>
     </message>
 </context>
 <context>
@@ -893,7 +902,7 @@ Bilder: Twemoji, CC-BY 4.0</translation>
 <context>
     <name>frmDiary</name>
     <message>
-        <source> Pimble's Diary</source>
+        <source> Pimble&apos;s Diary</source>
         <translation> Pimbles Tagebuch</translation>
     </message>
     <message>
@@ -901,7 +910,7 @@ Bilder: Twemoji, CC-BY 4.0</translation>
         <translation>Tagebuch</translation>
     </message>
     <message>
-        <source>Pimble's Diary</source>
+        <source>Pimble&apos;s Diary</source>
         <translation>Pimbles Tagebuch</translation>
     </message>
     <message>
@@ -918,7 +927,7 @@ Bilder: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Funds $</source>
-        <translation>Geld $</translation>
+        <translation>Geld ($)</translation>
     </message>
     <message>
         <source>Funds</source>
@@ -926,7 +935,7 @@ Bilder: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Happiness</source>
-        <translation>Glück</translation>
+        <translation>Laune</translation>
     </message>
     <message>
         <source>Food</source>
@@ -952,8 +961,8 @@ Bilder: Twemoji, CC-BY 4.0</translation>
         <translation>SPIEL VORBEI</translation>
     </message>
     <message>
-        <source>You have neglected Pimble and because of this he has gone to find a new owner. If you really want him to come back to you, click 'RESTART' and he will give you another chance. If you wish to return to Windows, click 'EXIT'</source>
-        <translation>Du hast dich nicht gut um Pimble gekümmert, darum sucht er sich jetzt jemand Neues. Wenn er wirklich zu dir zurückkommen soll, klick auf 'NEU BEGINNEN', dann gibt er dir noch eine Chance. Wenn du zurück zum Desktop willst, klick auf 'BEENDEN'</translation>
+        <source>You have neglected Pimble and because of this he has gone to find a new owner. If you really want him to come back to you, click &apos;RESTART&apos; and he will give you another chance. If you wish to return to Windows, click &apos;EXIT&apos;</source>
+        <translation>Du hast dich nicht gut um Pimble gekümmert, darum sucht er sich jetzt jemand Neues. Wenn er wirklich zu dir zurückkommen soll, klick auf „Neu beginnen“, dann gibt er dir noch eine Chance. Wenn du zurück zum Desktop willst, klick auf „Beenden“</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
@@ -972,7 +981,7 @@ Bilder: Twemoji, CC-BY 4.0</translation>
     <name>frmFactory</name>
     <message>
         <source>THE FACTORY does not offer any services it just manufactures confectionary. If you would like to apply for a job...you need to have an interview with the Manager.</source>
-        <translation>THE FACTORY bietet keine Dienste an, hier werden nur Süßigkeiten hergestellt. Wenn du dich um eine Stelle bewerben möchtest... brauchst du ein Vorstellungsgespräch beim Chef.</translation>
+        <translation>THE FACTORY bietet keine Dienste an, hier werden nur Süßigkeiten hergestellt. Wenn du dich um einen Job bewerben möchtest... brauchst du ein Vorstellungsgespräch beim Chef.</translation>
     </message>
 </context>
 <context>
@@ -1016,37 +1025,37 @@ Das Ziel des Spiels ist es, einen Job zu finden, Geld zu verdienen und glücklic
     </message>
     <message>
         <source>What do I do?
-In order to succeed you to to first get a job. To get a job you must have an interview. You can get a job at any of the buildings in town, just click on a store/service and then 'Interview'. If you are accepted you will then be able to work. Each time you click the 'Work' button an hour of time will be used and the wage will be directly paid to you in cash. However the more you work, the more unhappy you become.</source>
+In order to succeed you to to first get a job. To get a job you must have an interview. You can get a job at any of the buildings in town, just click on a store/service and then &apos;Interview&apos;. If you are accepted you will then be able to work. Each time you click the &apos;Work&apos; button an hour of time will be used and the wage will be directly paid to you in cash. However the more you work, the more unhappy you become.</source>
         <translation>Was muss ich tun?
-Zuerst brauchst du einen Job. Dafür musst du ein Vorstellungsgespräch führen. Du kannst in jedem Gebäude der Stadt arbeiten: Klick einfach auf ein Geschäft und dann auf 'Bewerben'. Wenn du genommen wirst, kannst du arbeiten. Jedes Mal, wenn du auf 'Arbeiten' klickst, vergeht eine Stunde und du bekommst deinen Lohn gleich bar ausgezahlt. Aber je mehr du arbeitest, desto unglücklicher wirst du.</translation>
+Zuerst brauchst du einen Job. Dafür musst du ein Vorstellungsgespräch führen. Du kannst in jedem Gebäude der Stadt arbeiten: Klick einfach auf ein Geschäft und dann auf „Bewerben“. Wenn du genommen wirst, kannst du arbeiten. Jedes Mal, wenn du auf „Arbeiten“ klickst, vergeht eine Stunde und du bekommst deinen Lohn gleich bar ausgezahlt. Aber je mehr du arbeitest, desto schlechter wird deine Laune.</translation>
     </message>
     <message>
         <source>Cleaning Solution? Where do I get that!
 Cleaning Solution is required to clean your home. Each bottle of Cleaning Solution will clean 25% of the house and require an hour of time. If you choose home cleaning, the entire home is cleaned and no time is used. Cleaning Solution and Home Cleaning are available from EZI CLEANING SERVICE in town.</source>
         <translation>Putzmittel? Wo bekomme ich das?
-Du brauchst Putzmittel, um dein Zuhause zu putzen. Jede Flasche Putzmittel putzt 25% des Hauses und dauert eine Stunde. Mit dem Putzdienst wird das ganze Haus geputzt, und es vergeht keine Zeit. Putzmittel und Putzdienst gibt es bei EZI CLEANING SERVICE in der Stadt.</translation>
+Du brauchst Putzmittel, um dein Zuhause zu putzen. Jede Flasche Putzmittel putzt 25&#xa0;% des Hauses und dauert eine Stunde. Mit dem Putzdienst wird das ganze Haus geputzt, und es vergeht keine Zeit. Putzmittel und Putzdienst gibt es bei EZI CLEANING SERVICE in der Stadt.</translation>
     </message>
     <message>
         <source>How come my food only lasts for one serving?
 Food perishes quickly without a refridgerator, so save your money and purchase one as soon as possible to avoid big grocery bills.</source>
-        <translation>Warum reicht mein Essen nur für eine Mahlzeit?
+        <translation>Warum reicht mein Essen nur für eine Portion?
 Ohne Kühlschrank verdirbt das Essen schnell. Spar also dein Geld und kauf so bald wie möglich einen, damit die Einkäufe nicht so teuer werden.</translation>
     </message>
     <message>
-        <source>I've been working for a long time, how come I still can't get a new job?
+        <source>I&apos;ve been working for a long time, how come I still can&apos;t get a new job?
 Everytime you get a new job, you need to have so many more hours experience to progress to the next...just be patient and keep working.</source>
         <translation>Ich arbeite schon lange, warum bekomme ich keinen neuen Job?
 Mit jedem neuen Job brauchst du noch mehr Stunden Erfahrung für den nächsten... sei einfach geduldig und arbeite weiter.</translation>
     </message>
     <message>
-        <source>The diffuculty levels don't really seem to do anything!
+        <source>The diffuculty levels don&apos;t really seem to do anything!
 Easy mode is the default play mode. If you are finding Pimbleton quite easy to play, try the Hard mode. Hard mode speeds up the time of everything so days are shorter and time passes quicker.</source>
         <translation>Die Schwierigkeitsstufen scheinen nichts zu ändern!
 Der leichte Modus ist voreingestellt. Wenn dir Pimbleton zu leicht ist, probier den schweren Modus. Im schweren Modus läuft alles schneller, die Tage sind kürzer und die Zeit vergeht schneller.</translation>
     </message>
     <message>
         <source>I seem to be doing something wrong! The game always ends suddenly!
-You must check to see that Pimble's house is always clean and tidy, he is fed well and that you have all your bills paid on time.</source>
+You must check to see that Pimble&apos;s house is always clean and tidy, he is fed well and that you have all your bills paid on time.</source>
         <translation>Ich mache wohl etwas falsch! Das Spiel endet immer plötzlich!
 Achte darauf, dass Pimbles Haus immer sauber und ordentlich ist, dass er gut zu essen hat und dass du alle Rechnungen pünktlich bezahlst.</translation>
     </message>
@@ -1054,7 +1063,7 @@ Achte darauf, dass Pimbles Haus immer sauber und ordentlich ist, dass er gut zu 
         <source>What do the games do for Pimble?
 The games give your points a boost. To play the Magic 8 Ball game just type in a question and press enter. The answer to your question will be displayed. To play the Egg game click and hold down each button to change the speed and angle. The aim is to get the egg on the line.</source>
         <translation>Was bringen die Spiele für Pimble?
-Die Spiele geben dir Extrapunkte. Für die Magische 8-Kugel tippst du einfach eine Frage ein und drückst Enter. Dann erscheint die Antwort auf deine Frage. Beim Eierball hältst du die Knöpfe gedrückt, um Tempo und Winkel zu ändern. Ziel ist es, das Ei auf die Linie zu bringen.</translation>
+Die Spiele geben dir Extrapunkte. Bei der Magischen 8-Kugel tippst du einfach eine Frage ein und drückst Enter. Dann erscheint die Antwort auf deine Frage. Beim Eierball hältst du die Knöpfe gedrückt, um Tempo und Winkel zu ändern. Ziel ist es, das Ei auf die Linie zu bringen.</translation>
     </message>
     <message>
         <source>How can I reach the makers of Pimbleton?
@@ -1090,16 +1099,16 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
         <translation> Willkommen ZUHAUSE, Pimble</translation>
     </message>
     <message>
-        <source>Pimble's home</source>
+        <source>Pimble&apos;s home</source>
         <translation>Pimbles Zuhause</translation>
     </message>
     <message>
-        <source>Welcome to Pimble's Home. Please keep it clean and tidy...and pay the rent each week!</source>
+        <source>Welcome to Pimble&apos;s Home. Please keep it clean and tidy...and pay the rent each week!</source>
         <translation>Willkommen in Pimbles Zuhause. Bitte halte es sauber und ordentlich... und zahl jede Woche die Miete!</translation>
     </message>
     <message>
         <source>Weekly Rent: $</source>
-        <translation>Wochenmiete: $</translation>
+        <translation>Wochenmiete:</translation>
     </message>
     <message>
         <source>Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, interest will accumulate and we will be forced to take your belongings.</source>
@@ -1109,9 +1118,12 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
         <source>Cleaning Solution</source>
         <translation>Putzmittel</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>bottles.</source>
-        <translation>Flaschen.</translation>
+        <translation>
+            <numerusform>Flasche.</numerusform>
+            <numerusform>Flaschen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Cleanliness:</source>
@@ -1151,15 +1163,18 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
     <message>
         <source>Weekly rent: $%1</source>
-        <translation>Wochenmiete: $%1</translation>
+        <translation>Wochenmiete: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation>Putzmittel: %1 Flaschen</translation>
+        <translation>
+            <numerusform>Putzmittel: %1 Flasche</numerusform>
+            <numerusform>Putzmittel: %1 Flaschen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Cleanliness: %1%</source>
-        <translation>Sauberkeit: %1%</translation>
+        <translation>Sauberkeit: %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1182,7 +1197,7 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
     <message>
         <source>Points are determined by time, happiness etc.</source>
-        <translation>Punkte gibt es für Zeit, Glück usw.</translation>
+        <translation>Punkte gibt es für Zeit, Laune usw.</translation>
     </message>
     <message>
         <source>Score: %1</source>
@@ -1196,9 +1211,12 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
         <source>Time the current game has been open (seconds).</source>
         <translation>Wie lange das Spiel schon offen ist (Sekunden).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation>Spielzeit: %1 Sekunden</translation>
+        <translation>
+            <numerusform>Spielzeit: %1 Sekunde</numerusform>
+            <numerusform>Spielzeit: %1 Sekunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rating:</source>
@@ -1214,15 +1232,15 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
     <message>
         <source>Percent Complete:</source>
-        <translation>Geschafft in %:</translation>
+        <translation>Fortschritt:</translation>
     </message>
     <message>
         <source>You need 100% to finish the game.</source>
-        <translation>Für das Ende des Spiels brauchst du 100%.</translation>
+        <translation>Für das Ende des Spiels brauchst du 100&#xa0;%.</translation>
     </message>
     <message>
         <source>Percent complete: %1%</source>
-        <translation>Geschafft: %1%</translation>
+        <translation>Fortschritt: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Open Times:</source>
@@ -1277,11 +1295,11 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
     <message>
         <source>&amp;Talk to other Pimble</source>
-        <translation>Mit anderem Pimble &amp;reden</translation>
+        <translation>Mit einem anderen Pimble &amp;reden</translation>
     </message>
     <message>
         <source>T&amp;own Map</source>
-        <translation>&amp;Stadtplan</translation>
+        <translation>Stadt&amp;karte</translation>
     </message>
     <message>
         <source>Go &amp;Home</source>
@@ -1296,7 +1314,7 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
         <translation>Pimbles S&amp;tatistik</translation>
     </message>
     <message>
-        <source>Pimble's &amp;Diary...</source>
+        <source>Pimble&apos;s &amp;Diary...</source>
         <translation>Pimbles Tage&amp;buch...</translation>
     </message>
     <message>
@@ -1336,7 +1354,7 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
         <translation>Eine Wolke</translation>
     </message>
     <message>
-        <source>Pimble's house</source>
+        <source>Pimble&apos;s house</source>
         <translation>Pimbles Haus</translation>
     </message>
     <message>
@@ -1357,7 +1375,7 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
     <message>
         <source>Sleep</source>
-        <translation>Schlaf</translation>
+        <translation>Ins Bett</translation>
     </message>
     <message>
         <source>Put Pimble to bed once his day is over</source>
@@ -1397,15 +1415,21 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
     <message>
         <source>Time Left:</source>
-        <translation>Zeit übrig:</translation>
+        <translation>Übrig:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>Stunden</translation>
+        <translation>
+            <numerusform>Stunde</numerusform>
+            <numerusform>Stunden</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Zeit übrig: %1 Stunden</translation>
+        <translation>
+            <numerusform>Zeit übrig: %1 Stunde</numerusform>
+            <numerusform>Zeit übrig: %1 Stunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1419,21 +1443,27 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
         <source>Food:</source>
         <translation>Essen:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>Portionen.</translation>
+        <translation>
+            <numerusform>Portion.</numerusform>
+            <numerusform>Portionen.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Essen: %1 Portionen</translation>
+        <translation>
+            <numerusform>Essen: %1 Portion</numerusform>
+            <numerusform>Essen: %1 Portionen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Geld: $</translation>
+        <translation>Geld:</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Geld: $%1</translation>
+        <translation>Geld: %1</translation>
     </message>
     <message>
         <source>Status:</source>
@@ -1445,11 +1475,11 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
     <message>
         <source>Happiness:</source>
-        <translation>Glück:</translation>
+        <translation>Laune:</translation>
     </message>
     <message>
         <source>Happiness: %1%</source>
-        <translation>Glück: %1%</translation>
+        <translation>Laune: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Job:</source>
@@ -1457,7 +1487,7 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
     <message>
         <source>Note:</source>
-        <translation>Hinweis:</translation>
+        <translation>Nachricht:</translation>
     </message>
     <message>
         <source>No current messages.</source>
@@ -1469,7 +1499,7 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     </message>
     <message>
         <source>Note: %1</source>
-        <translation>Hinweis: %1</translation>
+        <translation>Nachricht: %1</translation>
     </message>
     <message>
         <source>You have another copy of Pimbleton running at the same time, this copy will automatically close.</source>
@@ -1542,8 +1572,8 @@ Schreib uns an:
         <translation>Fenstertitel</translation>
     </message>
     <message>
-        <source>You can rename the main window with a personal name if you wish. Try "Sam's Pimble".</source>
-        <translation>Du kannst dem Hauptfenster einen eigenen Namen geben, wenn du magst. Probier mal "Sams Pimble".</translation>
+        <source>You can rename the main window with a personal name if you wish. Try &quot;Sam&apos;s Pimble&quot;.</source>
+        <translation>Du kannst dem Hauptfenster einen eigenen Namen geben, wenn du magst. Probier mal „Sams Pimble“.</translation>
     </message>
     <message>
         <source>SAVE</source>
@@ -1554,8 +1584,8 @@ Schreib uns an:
         <translation>Dem Hauptfenster diesen Titel geben</translation>
     </message>
     <message>
-        <source>The main window now reads... '%1'.</source>
-        <translation>Im Hauptfenster steht jetzt... '%1'.</translation>
+        <source>The main window now reads... &apos;%1&apos;.</source>
+        <translation>Im Hauptfenster steht jetzt... „%1“.</translation>
     </message>
     <message>
         <source>The main window has been reset to Center Screen.</source>
@@ -1654,7 +1684,7 @@ Schreib uns an:
     </message>
     <message>
         <source>The aim of Egg Ball is to get the Egg over the line. To change the Angle and Speed click and hold your mouse button on the Angle or Speed button. When you are ready, click Launch.</source>
-        <translation>Beim Eierball soll das Ei über die Linie fliegen. Um Winkel und Tempo zu ändern, halte die Maustaste auf dem Knopf Winkel oder Tempo gedrückt. Wenn du bereit bist, klick auf Los.</translation>
+        <translation>Beim Eierball soll das Ei über die Linie fliegen. Um Winkel und Tempo zu ändern, halte die Maustaste auf dem Knopf „Winkel“ oder „Tempo“ gedrückt. Wenn du bereit bist, klick auf „Los!“.</translation>
     </message>
     <message>
         <source>You need to ask me a question!</source>
@@ -1669,7 +1699,7 @@ Schreib uns an:
         <translation>Geschafft!</translation>
     </message>
     <message>
-        <source>You didn't make it!</source>
+        <source>You didn&apos;t make it!</source>
         <translation>Leider nicht geschafft!</translation>
     </message>
 </context>
@@ -1707,7 +1737,7 @@ Schreib uns an:
 <context>
     <name>frmRob</name>
     <message>
-        <source> Oh No!   You've been robbed!</source>
+        <source> Oh No!   You&apos;ve been robbed!</source>
         <translation> Oh nein!   Du wurdest bestohlen!</translation>
     </message>
     <message>
@@ -1719,7 +1749,7 @@ Schreib uns an:
         <translation>Ein Dieb hat deinen Geldbeutel geklaut!</translation>
     </message>
     <message>
-        <source>It's a good idea to keep your money in your bank account so it is safe. Too bad!</source>
+        <source>It&apos;s a good idea to keep your money in your bank account so it is safe. Too bad!</source>
         <translation>Am besten bewahrst du dein Geld auf dem Bankkonto auf, da ist es sicher. Pech gehabt!</translation>
     </message>
 </context>
@@ -1756,17 +1786,23 @@ Schreib uns an:
         <source>Time Left:</source>
         <translation>Zeit übrig:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>Stunden</translation>
+        <translation>
+            <numerusform>Stunde</numerusform>
+            <numerusform>Stunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hours remaining in the current day.</source>
         <translation>Verbleibende Stunden des heutigen Tages.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Zeit übrig: %1 Stunden</translation>
+        <translation>
+            <numerusform>Zeit übrig: %1 Stunde</numerusform>
+            <numerusform>Zeit übrig: %1 Stunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1782,31 +1818,37 @@ Schreib uns an:
     </message>
     <message>
         <source>Happiness:</source>
-        <translation>Glück:</translation>
+        <translation>Laune:</translation>
     </message>
     <message>
         <source>Level of happiness.</source>
-        <translation>Wie glücklich Pimble ist.</translation>
+        <translation>Wie gut Pimbles Laune ist.</translation>
     </message>
     <message>
         <source>Happiness: %1%</source>
-        <translation>Glück: %1%</translation>
+        <translation>Laune: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Food:</source>
         <translation>Essen:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>Portionen.</translation>
+        <translation>
+            <numerusform>Portion.</numerusform>
+            <numerusform>Portionen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The amount of food you have left.</source>
         <translation>Wie viel Essen du noch hast.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Essen: %1 Portionen</translation>
+        <translation>
+            <numerusform>Essen: %1 Portion</numerusform>
+            <numerusform>Essen: %1 Portionen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Job:</source>
@@ -1826,7 +1868,7 @@ Schreib uns an:
     </message>
     <message>
         <source>Good, Unhappy or other.</source>
-        <translation>Gut, Unglücklich oder anders.</translation>
+        <translation>Gut, Traurig oder anderes.</translation>
     </message>
     <message>
         <source>Status: %1</source>
@@ -1834,7 +1876,7 @@ Schreib uns an:
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Geld: $</translation>
+        <translation>Geld:</translation>
     </message>
     <message>
         <source>The amount of money you have to spend.</source>
@@ -1842,11 +1884,11 @@ Schreib uns an:
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Geld: $%1</translation>
+        <translation>Geld: %1</translation>
     </message>
     <message>
         <source>Bank Account: $</source>
-        <translation>Bankkonto: $</translation>
+        <translation>Bankkonto:</translation>
     </message>
     <message>
         <source>The amount of money in your Bank Account.</source>
@@ -1854,7 +1896,7 @@ Schreib uns an:
     </message>
     <message>
         <source>Bank account: $%1</source>
-        <translation>Bankkonto: $%1</translation>
+        <translation>Bankkonto: %1</translation>
     </message>
     <message>
         <source>Loans:</source>
@@ -1870,7 +1912,7 @@ Schreib uns an:
     </message>
     <message>
         <source>Amount Owing: $</source>
-        <translation>Schulden: $</translation>
+        <translation>Schulden:</translation>
     </message>
     <message>
         <source>The amount owing to the bank including interest.</source>
@@ -1878,11 +1920,11 @@ Schreib uns an:
     </message>
     <message>
         <source>Amount owing: $%1</source>
-        <translation>Schulden: $%1</translation>
+        <translation>Schulden: %1</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Offene Miete $</translation>
+        <translation>Offene Miete:</translation>
     </message>
     <message>
         <source>Amount of interest owing.</source>
@@ -1890,11 +1932,11 @@ Schreib uns an:
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Offene Miete: $%1</translation>
+        <translation>Offene Miete: %1</translation>
     </message>
     <message>
         <source>Rent per week $</source>
-        <translation>Miete pro Woche $</translation>
+        <translation>Miete pro Woche:</translation>
     </message>
     <message>
         <source>Amount of rent payable each week.</source>
@@ -1902,7 +1944,7 @@ Schreib uns an:
     </message>
     <message>
         <source>Rent per week: $%1</source>
-        <translation>Miete pro Woche: $%1</translation>
+        <translation>Miete pro Woche: %1</translation>
     </message>
     <message>
         <source> Pimble Statistics</source>
@@ -1924,11 +1966,11 @@ Schreib uns an:
         <translation> Pimble-Kommunikation</translation>
     </message>
     <message>
-        <source>Welcome to Pimble's Communication Centre</source>
+        <source>Welcome to Pimble&apos;s Communication Centre</source>
         <translation>Willkommen in Pimbles Kommunikationszentrale</translation>
     </message>
     <message>
-        <source>Pimble's computer</source>
+        <source>Pimble&apos;s computer</source>
         <translation>Pimbles Computer</translation>
     </message>
     <message>
@@ -1972,7 +2014,7 @@ Schreib uns an:
         <translation>VERBUNDEN!</translation>
     </message>
     <message>
-        <source>Pimble's ID:</source>
+        <source>Pimble&apos;s ID:</source>
         <translation>Pimbles ID:</translation>
     </message>
     <message>
@@ -1996,7 +2038,7 @@ Schreib uns an:
         <translation>Du musst deinen Namen eingeben!</translation>
     </message>
     <message>
-        <source>You need to enter the other person's ID number!</source>
+        <source>You need to enter the other person&apos;s ID number!</source>
         <translation>Du musst die ID der anderen Person eingeben!</translation>
     </message>
     <message>
@@ -2004,15 +2046,15 @@ Schreib uns an:
         <translation>Du bist nicht verbunden!</translation>
     </message>
     <message>
-        <source>Pimble couldn't send that to the other computer. Check the other ID and the network, then try again.</source>
+        <source>Pimble couldn&apos;t send that to the other computer. Check the other ID and the network, then try again.</source>
         <translation>Pimble konnte das nicht an den anderen Computer schicken. Prüf die andere ID und das Netzwerk und versuch es noch einmal.</translation>
     </message>
     <message>
-        <source>Pimble can't find the computer called "%1". Check the other ID and try again.</source>
-        <translation>Pimble findet den Computer "%1" nicht. Prüf die andere ID und versuch es noch einmal.</translation>
+        <source>Pimble can&apos;t find the computer called &quot;%1&quot;. Check the other ID and try again.</source>
+        <translation>Pimble findet den Computer „%1“ nicht. Prüf die andere ID und versuch es noch einmal.</translation>
     </message>
     <message>
-        <source>Pimble's computer has received an unknown error!</source>
+        <source>Pimble&apos;s computer has received an unknown error!</source>
         <translation>Pimbles Computer hat einen unbekannten Fehler bekommen!</translation>
     </message>
     <message>
@@ -2036,15 +2078,15 @@ Schreib uns an:
     </message>
     <message>
         <source>You have been working at the CIRCUS for a very long time! Please accept an award from us for your service.</source>
-        <translation>Du arbeitest schon sehr lange im ZIRKUS! Bitte nimm diese Auszeichnung für deine Arbeit an.</translation>
+        <translation>Du arbeitest schon sehr lange im CIRCUS! Bitte nimm diese Auszeichnung für deine Arbeit an.</translation>
     </message>
     <message>
         <source>$5000 GIFT!</source>
-        <translation>$5000 GESCHENKT!</translation>
+        <translation>5000&#xa0;$ GESCHENKT!</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Geld:    $</translation>
+        <translation>Geld:</translation>
     </message>
 </context>
 <context>
@@ -2096,11 +2138,11 @@ Schreib uns an:
     </message>
     <message>
         <source>STORE</source>
-        <translation>LADEN</translation>
+        <translation>STORE</translation>
     </message>
     <message>
         <source>FACTORY</source>
-        <translation>FABRIK</translation>
+        <translation>FACTORY</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -2108,17 +2150,17 @@ Schreib uns an:
     </message>
     <message>
         <source>CLEANER</source>
-        <translation>REINIGUNG</translation>
+        <translation>CLEANER</translation>
     </message>
     <message>
         <source>DISCOUNT
 ELECTRIC</source>
-        <translation>ELEKTRO-
-DISCOUNT</translation>
+        <translation>DISCOUNT
+ELECTRIC</translation>
     </message>
     <message>
         <source>CIRCUS</source>
-        <translation>ZIRKUS</translation>
+        <translation>CIRCUS</translation>
     </message>
     <message>
         <source>BANK</source>
@@ -2142,7 +2184,7 @@ DISCOUNT</translation>
     </message>
     <message>
         <source>DISCOUNT ELECTRIC</source>
-        <translation>ELEKTRO-DISCOUNT</translation>
+        <translation>DISCOUNT ELECTRIC</translation>
     </message>
     <message>
         <source>Please choose a place to visit.</source>
@@ -2158,7 +2200,7 @@ DISCOUNT</translation>
     </message>
     <message>
         <source>No time left to go for a new job!</source>
-        <translation>Keine Zeit mehr, um dich um einen neuen Job zu kümmern!</translation>
+        <translation>Keine Zeit mehr, um dich um einen neuen Job zu bewerben!</translation>
     </message>
 </context>
 <context>
@@ -2176,12 +2218,12 @@ DISCOUNT</translation>
         <translation>Herzlichen Glückwunsch!</translation>
     </message>
     <message>
-        <source>Congratulations on your one year milestone! I hope you will continue to make Pimble's life happy!</source>
+        <source>Congratulations on your one year milestone! I hope you will continue to make Pimble&apos;s life happy!</source>
         <translation>Herzlichen Glückwunsch, ein ganzes Jahr ist geschafft! Ich hoffe, du machst Pimbles Leben weiter so glücklich!</translation>
     </message>
     <message>
         <source>Please accept a gift of $5000 from your next door neighbour for being such a good friend!</source>
-        <translation>Dein Nachbar schenkt dir $5000, weil du so ein guter Freund bist!</translation>
+        <translation>Dein Nachbar schenkt dir 5000&#xa0;$, weil du so ein guter Freund bist!</translation>
     </message>
 </context>
 </TS>

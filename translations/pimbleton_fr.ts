@@ -5,7 +5,7 @@
     <name>Bank</name>
     <message>
         <source>Please type the amount as a number of dollars, such as %1, using only the digits 0 to 9 and at most one decimal point.</source>
-        <translation>Tape le montant en dollars, par exemple %1, avec seulement les chiffres 0 à 9 et au plus un point décimal.</translation>
+        <translation>Tape le montant en dollars, par exemple %1, avec seulement les chiffres 0 à 9 et au plus une virgule (ou un point) pour les centimes.</translation>
     </message>
     <message>
         <source>You cannot pay a negative amount. Please type how many dollars you would like to pay.</source>
@@ -13,27 +13,27 @@
     </message>
     <message>
         <source>You do not have that much money!</source>
-        <translation>Tu n’as pas autant d’argent !</translation>
+        <translation>Tu n’as pas autant d’argent&#xa0;!</translation>
     </message>
     <message>
         <source>You only have $%1 in your %2!</source>
-        <translation>Tu n’as que %1 $ sur ton %2 !</translation>
+        <translation>Tu ne dois que %1&#xa0;$ sur ton %2&#xa0;!</translation>
     </message>
     <message>
         <source>You do not have $100 to deposit!</source>
-        <translation>Tu n’as pas 100 $ à déposer !</translation>
+        <translation>Tu n’as pas 100&#xa0;$ à déposer&#xa0;!</translation>
     </message>
     <message>
         <source>Pimble deposited $100.</source>
-        <translation>Pimble a déposé 100 $.</translation>
+        <translation>Pimble a déposé 100&#xa0;$.</translation>
     </message>
     <message>
         <source>You do not have $100 in your account sir.</source>
-        <translation>Tu n’as pas 100 $ sur ton compte.</translation>
+        <translation>Tu n’as pas 100&#xa0;$ sur ton compte.</translation>
     </message>
     <message>
         <source>Pimble withdrew $100.</source>
-        <translation>Pimble a retiré 100 $.</translation>
+        <translation>Pimble a retiré 100&#xa0;$.</translation>
     </message>
     <message>
         <source>You already have the maximum amount of loans, you cannot borrow any more money.</source>
@@ -41,11 +41,14 @@
     </message>
     <message>
         <source>Your loan has been accepted. Total amount payable $%1</source>
-        <translation>Ton prêt est accepté. Montant total à rembourser : %1 $</translation>
+        <translation>Ton prêt est accepté. Montant total à rembourser&#xa0;: %1&#xa0;$</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation>Tu as %1 prêts. Tu dois %2 $. Les intérêts sont calculés quand tu dors.</translation>
+        <translation>
+            <numerusform>Tu as %1 prêt. Tu dois %2&#xa0;$. Les intérêts sont calculés quand tu dors.</numerusform>
+            <numerusform>Tu as %1 prêts. Tu dois %2&#xa0;$. Les intérêts sont calculés quand tu dors.</numerusform>
+        </translation>
     </message>
     <message>
         <source>You do not have any loans at the moment.</source>
@@ -53,7 +56,7 @@
     </message>
     <message>
         <source>How much would you like to pay off your loan?</source>
-        <translation>Combien veux-tu rembourser sur ton prêt ?</translation>
+        <translation>Combien veux-tu rembourser sur ton prêt&#xa0;?</translation>
     </message>
     <message>
         <source>Pay money off loan...</source>
@@ -65,19 +68,19 @@
     </message>
     <message>
         <source>Your loan has been finalised...thankyou for using the LOCAL BANK!</source>
-        <translation>Ton prêt est remboursé... merci d’avoir choisi la LOCAL BANK !</translation>
+        <translation>Ton prêt est remboursé... merci d’avoir choisi la LOCAL BANK&#xa0;!</translation>
     </message>
     <message>
         <source>You now have $%1 left to pay off</source>
-        <translation>Il te reste %1 $ à rembourser</translation>
+        <translation>Il te reste %1&#xa0;$ à rembourser</translation>
     </message>
     <message>
         <source>You do not owe any rent at the moment!</source>
-        <translation>Tu ne dois pas de loyer en ce moment !</translation>
+        <translation>Tu ne dois pas de loyer en ce moment&#xa0;!</translation>
     </message>
     <message>
         <source>How much would you like to pay off your rent account?</source>
-        <translation>Combien veux-tu verser sur ton compte de loyer ?</translation>
+        <translation>Combien veux-tu verser sur ton compte de loyer&#xa0;?</translation>
     </message>
     <message>
         <source>Pay money into rent account...</source>
@@ -89,11 +92,11 @@
     </message>
     <message>
         <source>Your rent is now paid in full. Thankyou!</source>
-        <translation>Ton loyer est entièrement payé. Merci !</translation>
+        <translation>Ton loyer est entièrement payé. Merci&#xa0;!</translation>
     </message>
     <message>
         <source>You now have $%1 owing in your rent account.</source>
-        <translation>Tu dois encore %1 $ sur ton compte de loyer.</translation>
+        <translation>Tu dois encore %1&#xa0;$ sur ton compte de loyer.</translation>
     </message>
 </context>
 <context>
@@ -121,9 +124,12 @@
         <source>%1 - 1 second left</source>
         <translation>%1 - encore 1 seconde</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 - %2 seconds left</source>
-        <translation>%1 - encore %2 secondes</translation>
+        <translation>
+            <numerusform>%1 - encore %2 seconde</numerusform>
+            <numerusform>%1 - encore %2 secondes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Show Pimble</source>
@@ -146,7 +152,7 @@
     </message>
     <message>
         <source>Too unhappy</source>
-        <translation>Trop malheureux</translation>
+        <translation>Trop triste</translation>
     </message>
     <message>
         <source>Home too dirty</source>
@@ -158,7 +164,7 @@
     </message>
     <message>
         <source>Seized by the bank</source>
-        <translation>Saisi par la banque</translation>
+        <translation>Saisie par la banque</translation>
     </message>
     <message>
         <source>Ran out of cash</source>
@@ -177,7 +183,7 @@
         <translation>son dossier %1 ne peut pas être créé</translation>
     </message>
     <message>
-        <source>Pimble's diary was damaged. It has been put aside as %1, and a new diary begins today.</source>
+        <source>Pimble&apos;s diary was damaged. It has been put aside as %1, and a new diary begins today.</source>
         <translation>Le journal de Pimble était abîmé. Il a été mis de côté sous le nom %1, et un nouveau journal commence aujourd’hui.</translation>
     </message>
     <message>
@@ -189,8 +195,8 @@
         <translation>le fichier %1 est en lecture seule et d’un type plus ancien</translation>
     </message>
     <message>
-        <source>Pimble's diary cannot keep the story of this game: %1. You can go on playing; the diary misses what happens until it can be written again.</source>
-        <translation>Le journal de Pimble ne peut pas garder l’histoire de cette partie : %1. Tu peux continuer à jouer ; le journal manquera ce qui se passe jusqu’à ce qu’il puisse de nouveau être écrit.</translation>
+        <source>Pimble&apos;s diary cannot keep the story of this game: %1. You can go on playing; the diary misses what happens until it can be written again.</source>
+        <translation>Le journal de Pimble ne peut pas garder l’histoire de cette partie&#xa0;: %1. Tu peux continuer à jouer&#xa0;; le journal manquera ce qui se passe jusqu’à ce qu’il puisse de nouveau être écrit.</translation>
     </message>
     <message>
         <source>the file %1 is read-only</source>
@@ -201,7 +207,7 @@
         <translation>le fichier %1 ne peut ni servir ni être mis de côté</translation>
     </message>
     <message>
-        <source>Pimble's diary could not be written the way Pimbleton keeps it. It has been put aside as %1, and a new diary begins today.</source>
+        <source>Pimble&apos;s diary could not be written the way Pimbleton keeps it. It has been put aside as %1, and a new diary begins today.</source>
         <translation>Le journal de Pimble ne pouvait pas être écrit comme Pimbleton le tient. Il a été mis de côté sous le nom %1, et un nouveau journal commence aujourd’hui.</translation>
     </message>
     <message>
@@ -249,7 +255,7 @@
     </message>
     <message>
         <source>Done %</source>
-        <translation>Fait %</translation>
+        <translation>Progression %</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -280,45 +286,45 @@
     <name>Employment</name>
     <message>
         <source>There is no time left to for an interview!</source>
-        <translation>Il ne reste plus de temps pour un entretien !</translation>
+        <translation>Il ne reste plus de temps pour un entretien&#xa0;!</translation>
     </message>
     <message>
-        <source>I'm sorry but your not suitable for this position!</source>
-        <translation>Désolé, mais tu ne conviens pas pour ce poste !</translation>
+        <source>I&apos;m sorry but your not suitable for this position!</source>
+        <translation>Désolé, mais tu ne conviens pas pour ce poste&#xa0;!</translation>
     </message>
     <message>
         <source>There is no time left to work!</source>
-        <translation>Il ne reste plus de temps pour travailler !</translation>
+        <translation>Il ne reste plus de temps pour travailler&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>GameApp</name>
     <message>
         <source>Pimbleton cannot save your game: the file %1 cannot be written. You can go on playing, but what happens from now on may be lost when Pimbleton ends. Check that the file and its folder may be written to.</source>
-        <translation>Pimbleton ne peut pas enregistrer ta partie : le fichier %1 ne peut pas être écrit. Tu peux continuer à jouer, mais ce qui se passe à partir de maintenant risque d’être perdu quand Pimbleton se fermera. Vérifie que le fichier et son dossier sont accessibles en écriture.</translation>
+        <translation>Pimbleton ne peut pas enregistrer ta partie&#xa0;: le fichier %1 ne peut pas être écrit. Tu peux continuer à jouer, mais ce qui se passe à partir de maintenant risque d’être perdu quand Pimbleton se fermera. Vérifie que le fichier et son dossier sont accessibles en écriture.</translation>
     </message>
     <message>
         <source>Thankyou for using Pimbleton!</source>
-        <translation>Merci d’avoir utilisé Pimbleton !</translation>
+        <translation>Merci d’avoir utilisé Pimbleton&#xa0;!</translation>
     </message>
     <message>
         <source>Pimbleton cannot save your game: the disk is full. The file %1 cannot be written. You can go on playing, but what happens from now on may be lost when Pimbleton ends. Make room on the disk: Pimbleton keeps trying to save.</source>
-        <translation>Pimbleton ne peut pas enregistrer ta partie : le disque est plein. Le fichier %1 ne peut pas être écrit. Tu peux continuer à jouer, mais ce qui se passe à partir de maintenant risque d’être perdu quand Pimbleton se fermera. Libère de la place sur le disque : Pimbleton continue d’essayer d’enregistrer.</translation>
+        <translation>Pimbleton ne peut pas enregistrer ta partie&#xa0;: le disque est plein. Le fichier %1 ne peut pas être écrit. Tu peux continuer à jouer, mais ce qui se passe à partir de maintenant risque d’être perdu quand Pimbleton se fermera. Libère de la place sur le disque&#xa0;: Pimbleton continue d’essayer d’enregistrer.</translation>
     </message>
 </context>
 <context>
     <name>GameState</name>
     <message>
         <source>Pimble is hungry!</source>
-        <translation>Pimble a faim !</translation>
+        <translation>Pimble a faim&#xa0;!</translation>
     </message>
     <message>
         <source>Pimble is unhappy!</source>
-        <translation>Pimble est malheureux !</translation>
+        <translation>Pimble est triste&#xa0;!</translation>
     </message>
     <message>
-        <source>Pimble's home is dirty!</source>
-        <translation>La maison de Pimble est sale !</translation>
+        <source>Pimble&apos;s home is dirty!</source>
+        <translation>La maison de Pimble est sale&#xa0;!</translation>
     </message>
     <message>
         <source>Hard mode selected.</source>
@@ -342,18 +348,18 @@
     </message>
     <message>
         <source>You do not have any food! Please visit the LOCAL STORE and buy some.</source>
-        <translation>Tu n’as rien à manger ! Va en acheter au LOCAL STORE.</translation>
+        <translation>Tu n’as rien à manger&#xa0;! Va en acheter au LOCAL STORE.</translation>
     </message>
     <message>
         <source>MMM Yum! Thankyou!</source>
-        <translation>MMM, miam ! Merci !</translation>
+        <translation>MMM, miam&#xa0;! Merci&#xa0;!</translation>
     </message>
     <message>
-        <source>It's not time for me to sleep yet!</source>
-        <translation>Ce n’est pas encore l’heure de dormir !</translation>
+        <source>It&apos;s not time for me to sleep yet!</source>
+        <translation>Ce n’est pas encore l’heure de dormir&#xa0;!</translation>
     </message>
     <message>
-        <source>Pimble doesn't have a computer, so he can't talk.</source>
+        <source>Pimble doesn&apos;t have a computer, so he can&apos;t talk.</source>
         <translation>Pimble n’a pas d’ordinateur, alors il ne peut pas discuter.</translation>
     </message>
     <message>
@@ -380,16 +386,16 @@
         <source>Pimbleton cannot read your saved game in the file %1: %2.
 
 Nothing has been changed: Pimbleton leaves the file as it is and will now close. Once the file can be read again, Pimble carries on where he was. To begin a new game instead, move the file away.</source>
-        <translation>Pimbleton ne peut pas lire ta partie enregistrée dans le fichier %1 : %2.
+        <translation>Pimbleton ne peut pas lire ta partie enregistrée dans le fichier %1&#xa0;: %2.
 
-Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenant se fermer. Dès que le fichier pourra être lu de nouveau, Pimble reprendra là où il en était. Pour commencer une nouvelle partie à la place, déplace le fichier ailleurs.</translation>
+Rien n’a été modifié&#xa0;: Pimbleton laisse le fichier tel quel et va maintenant se fermer. Dès que le fichier pourra être lu de nouveau, Pimble reprendra là où il en était. Pour commencer une nouvelle partie à la place, déplace le fichier ailleurs.</translation>
     </message>
 </context>
 <context>
     <name>Home</name>
     <message>
-        <source>You don't have time left to clean!</source>
-        <translation>Tu n’as plus le temps de nettoyer !</translation>
+        <source>You don&apos;t have time left to clean!</source>
+        <translation>Tu n’as plus le temps de nettoyer&#xa0;!</translation>
     </message>
     <message>
         <source>You have no cleaning solution, please visit EZI CLEANING SERVICE and buy some.</source>
@@ -397,22 +403,22 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
     </message>
     <message>
         <source>Wow! What a difference a little cleaning solution does!</source>
-        <translation>Waouh ! Un peu de produit ménager, et quelle différence !</translation>
+        <translation>Waouh&#xa0;! Un peu de produit ménager, et quelle différence&#xa0;!</translation>
     </message>
     <message>
-        <source>You haven't ordered the cleaning service, please visit EZI CLEANING SERVICE.</source>
+        <source>You haven&apos;t ordered the cleaning service, please visit EZI CLEANING SERVICE.</source>
         <translation>Tu n’as pas commandé le service de ménage, va chez EZI CLEANING SERVICE.</translation>
     </message>
     <message>
         <source>Wow! They did a fantastic job!</source>
-        <translation>Waouh ! Ils ont fait un travail fantastique !</translation>
+        <translation>Waouh&#xa0;! Ils ont fait un travail fantastique&#xa0;!</translation>
     </message>
     <message>
-        <source>You don't have time to relax!</source>
-        <translation>Tu n’as pas le temps de te détendre !</translation>
+        <source>You don&apos;t have time to relax!</source>
+        <translation>Tu n’as pas le temps de te détendre&#xa0;!</translation>
     </message>
     <message>
-        <source>Ahhhh....that's much better</source>
+        <source>Ahhhh....that&apos;s much better</source>
         <translation>Ahhhh.... ça va beaucoup mieux</translation>
     </message>
 </context>
@@ -444,7 +450,7 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
     </message>
     <message>
         <source>Congratulations! You got the Job! We pay $%1 per hour.</source>
-        <translation>Félicitations ! Tu as le poste ! Nous payons %1 $ de l’heure.</translation>
+        <translation>Félicitations&#xa0;! Tu as le poste&#xa0;! Nous payons %1&#xa0;$ de l’heure.</translation>
     </message>
     <message>
         <source>UNEMPLOYED</source>
@@ -463,18 +469,18 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
     </message>
     <message>
         <source>Pimble is very unhappy</source>
-        <translation>Pimble est très malheureux</translation>
+        <translation>Pimble est très triste</translation>
     </message>
     <message>
         <source>Pimble is unhappy</source>
-        <translation>Pimble est malheureux</translation>
+        <translation>Pimble est triste</translation>
     </message>
     <message>
-        <source>Pimble's home is very dirty</source>
+        <source>Pimble&apos;s home is very dirty</source>
         <translation>La maison de Pimble est très sale</translation>
     </message>
     <message>
-        <source>Pimble's home is dirty</source>
+        <source>Pimble&apos;s home is dirty</source>
         <translation>La maison de Pimble est sale</translation>
     </message>
     <message>
@@ -517,11 +523,11 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
     </message>
     <message>
         <source>Pimble now has a computer! You can communicate with your friends!</source>
-        <translation>Pimble a maintenant un ordinateur ! Tu peux parler avec tes amis !</translation>
+        <translation>Pimble a maintenant un ordinateur&#xa0;! Tu peux parler avec tes amis&#xa0;!</translation>
     </message>
     <message>
         <source>You already have a computer Pimble!</source>
-        <translation>Tu as déjà un ordinateur, Pimble !</translation>
+        <translation>Tu as déjà un ordinateur, Pimble&#xa0;!</translation>
     </message>
     <message>
         <source>Fridge</source>
@@ -529,11 +535,11 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
     </message>
     <message>
         <source>Pimble now has a fridge! You can store food safely in there.</source>
-        <translation>Pimble a maintenant un frigo ! La nourriture s’y garde bien.</translation>
+        <translation>Pimble a maintenant un frigo&#xa0;! Les vivres s’y gardent bien.</translation>
     </message>
     <message>
         <source>You already have a fridge Pimble!</source>
-        <translation>Tu as déjà un frigo, Pimble !</translation>
+        <translation>Tu as déjà un frigo, Pimble&#xa0;!</translation>
     </message>
     <message>
         <source>Washing Machine</source>
@@ -541,11 +547,11 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
     </message>
     <message>
         <source>Pimble now has a Washing Machine! Clean clothes make you happy and healthy.</source>
-        <translation>Pimble a maintenant un lave-linge ! Des vêtements propres rendent heureux et en bonne santé.</translation>
+        <translation>Pimble a maintenant un lave-linge&#xa0;! Des vêtements propres rendent heureux et en bonne santé.</translation>
     </message>
     <message>
         <source>You already have a Washing Machine Pimble!</source>
-        <translation>Tu as déjà un lave-linge, Pimble !</translation>
+        <translation>Tu as déjà un lave-linge, Pimble&#xa0;!</translation>
     </message>
     <message>
         <source>Purchase Solution @</source>
@@ -572,8 +578,8 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
         <translation>Pimble a fait les courses.</translation>
     </message>
     <message>
-        <source>Because you don't have a fridge, most of your food has perished.</source>
-        <translation>Comme tu n’as pas de frigo, la plupart de ta nourriture s’est gâtée.</translation>
+        <source>Because you don&apos;t have a fridge, most of your food has perished.</source>
+        <translation>Comme tu n’as pas de frigo, la plupart de tes vivres se sont gâtés.</translation>
     </message>
     <message>
         <source>Purchase Magazine @</source>
@@ -589,7 +595,7 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
     </message>
     <message>
         <source>MMM Yum!</source>
-        <translation>MMM, miam !</translation>
+        <translation>MMM, miam&#xa0;!</translation>
     </message>
     <message>
         <source>Watch the Circus</source>
@@ -597,7 +603,7 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
     </message>
     <message>
         <source>That was fantastic!</source>
-        <translation>C’était fantastique !</translation>
+        <translation>C’était fantastique&#xa0;!</translation>
     </message>
     <message>
         <source>You do not have enough money to watch the circus.</source>
@@ -620,11 +626,11 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
     </message>
     <message>
         <source>Hungry!</source>
-        <translation>Affamé !</translation>
+        <translation>Affamé&#xa0;!</translation>
     </message>
     <message>
         <source>Unhappy</source>
-        <translation>Malheureux</translation>
+        <translation>Triste</translation>
     </message>
 </context>
 <context>
@@ -633,13 +639,16 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
         <source>1 hour left</source>
         <translation>encore 1 heure</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours left</source>
-        <translation>encore %1 heures</translation>
+        <translation>
+            <numerusform>encore %1 heure</numerusform>
+            <numerusform>encore %1 heures</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 - %2 - $%3 funds</source>
-        <translation>%1 - %2 - %3 $</translation>
+        <translation>%1 - %2 - %3&#xa0;$</translation>
     </message>
 </context>
 <context>
@@ -669,7 +678,7 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
     </message>
     <message>
         <source>Welcome to LILYPILY CIRCUS! We have shows all day everyday! Why not buy a ticket?</source>
-        <translation>Bienvenue au LILYPILY CIRCUS ! Des spectacles toute la journée, tous les jours ! Pourquoi ne pas prendre un billet ?</translation>
+        <translation>Bienvenue au LILYPILY CIRCUS&#xa0;! Des spectacles toute la journée, tous les jours&#xa0;! Pourquoi ne pas prendre un billet&#xa0;?</translation>
     </message>
     <message>
         <source>Circus tent</source>
@@ -681,7 +690,7 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
     </message>
     <message>
         <source>Hello! Welcome to EZI CLEANING SERVICE. We have house cleaning solution for only $17.95!</source>
-        <translation>Bonjour ! Bienvenue chez EZI CLEANING SERVICE. Produit ménager pour seulement 17,95 $ !</translation>
+        <translation>Bonjour&#xa0;! Bienvenue chez EZI CLEANING SERVICE. Produit ménager pour seulement 17,95&#xa0;$&#xa0;!</translation>
     </message>
     <message>
         <source>Cleaning sponge</source>
@@ -692,8 +701,8 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
         <translation> Bienvenue chez DISCOUNT ELECTRIC</translation>
     </message>
     <message>
-        <source>Good Day Sir, We have extremely cheap appliances for your home! Borrow money if you can because these prices can't last!</source>
-        <translation>Bonjour ! Nous avons des appareils très bon marché pour ta maison ! Emprunte de l’argent si tu peux, ces prix ne dureront pas !</translation>
+        <source>Good Day Sir, We have extremely cheap appliances for your home! Borrow money if you can because these prices can&apos;t last!</source>
+        <translation>Bonjour&#xa0;! Nous avons des appareils très bon marché pour ta maison&#xa0;! Emprunte de l’argent si tu peux, ces prix ne dureront pas&#xa0;!</translation>
     </message>
     <message>
         <source>Electric plug</source>
@@ -704,8 +713,8 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
         <translation> Bienvenue à THE FACTORY</translation>
     </message>
     <message>
-        <source>Hello Sir, how can we help you today? If you have any questions don't hesitate to ask me.</source>
-        <translation>Bonjour ! Que pouvons-nous faire pour toi aujourd’hui ? Si tu as des questions, n’hésite pas à me les poser.</translation>
+        <source>Hello Sir, how can we help you today? If you have any questions don&apos;t hesitate to ask me.</source>
+        <translation>Bonjour&#xa0;! Que pouvons-nous faire pour toi aujourd’hui&#xa0;? Si tu as des questions, n’hésite pas à me les poser.</translation>
     </message>
     <message>
         <source>The factory</source>
@@ -716,8 +725,8 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
         <translation> Bienvenue au LOCAL STORE</translation>
     </message>
     <message>
-        <source>Hello! Welcome to the LOCAL STORE. We have banana's on sale this week for 99c per kilo!</source>
-        <translation>Bonjour ! Bienvenue au LOCAL STORE. Cette semaine, les bananes sont en promo à 99 c le kilo !</translation>
+        <source>Hello! Welcome to the LOCAL STORE. We have banana&apos;s on sale this week for 99c per kilo!</source>
+        <translation>Bonjour&#xa0;! Bienvenue au LOCAL STORE. Cette semaine, les bananes sont en promo à 99&#xa0;c le kilo&#xa0;!</translation>
     </message>
     <message>
         <source>Shopping cart</source>
@@ -758,7 +767,7 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
         <source>The Pimbleton developers
 Pictures: Twemoji, CC-BY 4.0</source>
         <translation>Les développeurs de Pimbleton
-Images : Twemoji, CC-BY 4.0</translation>
+Images&#xa0;: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Testing</source>
@@ -785,23 +794,23 @@ Images : Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Hello and welcome to the LOCAL BANK. Your first loan is Interest Free for the first day! Interest is calculated daily afterwards.</source>
-        <translation>Bonjour et bienvenue à la LOCAL BANK. Ton premier prêt est sans intérêts le premier jour ! Ensuite, les intérêts sont calculés chaque jour.</translation>
+        <translation>Bonjour et bienvenue à la LOCAL BANK. Ton premier prêt est sans intérêts le premier jour&#xa0;! Ensuite, les intérêts sont calculés chaque jour.</translation>
     </message>
     <message>
         <source>Deposit</source>
         <translation>Déposer</translation>
     </message>
     <message>
-        <source>Put $100 of Pimble's funds into his account</source>
-        <translation>Déposer 100 $ de l’argent de Pimble sur son compte</translation>
+        <source>Put $100 of Pimble&apos;s funds into his account</source>
+        <translation>Déposer 100&#xa0;$ de l’argent de Pimble sur son compte</translation>
     </message>
     <message>
         <source>Withdraw</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <source>Take $100 out of Pimble's account</source>
-        <translation>Retirer 100 $ du compte de Pimble</translation>
+        <source>Take $100 out of Pimble&apos;s account</source>
+        <translation>Retirer 100&#xa0;$ du compte de Pimble</translation>
     </message>
     <message>
         <source>Borrow</source>
@@ -809,7 +818,7 @@ Images : Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Borrow $1000 from the bank (at most five loans)</source>
-        <translation>Emprunter 1000 $ à la banque (cinq prêts au plus)</translation>
+        <translation>Emprunter 1000&#xa0;$ à la banque (cinq prêts au plus)</translation>
     </message>
     <message>
         <source>Current Rate</source>
@@ -828,12 +837,12 @@ Images : Twemoji, CC-BY 4.0</translation>
         <translation>Rembourser un prêt</translation>
     </message>
     <message>
-        <source>Pay money off Pimble's loans</source>
+        <source>Pay money off Pimble&apos;s loans</source>
         <translation>Rembourser une partie des prêts de Pimble</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Loyer dû $</translation>
+        <translation>Loyer dû&#xa0;:</translation>
     </message>
     <message>
         <source>Pay money in Rent Account</source>
@@ -845,11 +854,11 @@ Images : Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Account: $</source>
-        <translation>Compte : $</translation>
+        <translation>Compte&#xa0;:</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Argent :    $</translation>
+        <translation>Argent&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Interview...</source>
@@ -861,19 +870,19 @@ Images : Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Current rate: %1%</source>
-        <translation>Taux actuel : %1 %</translation>
+        <translation>Taux actuel&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Loyer dû : %1 $</translation>
+        <translation>Loyer dû&#xa0;: %1</translation>
     </message>
     <message>
         <source>Account: $%1</source>
-        <translation>Compte : %1 $</translation>
+        <translation>Compte&#xa0;: %1</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Argent : %1 $</translation>
+        <translation>Argent&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -887,13 +896,13 @@ Images : Twemoji, CC-BY 4.0</translation>
     <name>frmCleaner</name>
     <message>
         <source>Home Service cleans your home without fuss!</source>
-        <translation>Le service de ménage nettoie ta maison sans effort !</translation>
+        <translation>Le service de ménage nettoie ta maison sans effort&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>frmDiary</name>
     <message>
-        <source> Pimble's Diary</source>
+        <source> Pimble&apos;s Diary</source>
         <translation> Le journal de Pimble</translation>
     </message>
     <message>
@@ -901,7 +910,7 @@ Images : Twemoji, CC-BY 4.0</translation>
         <translation>Journal</translation>
     </message>
     <message>
-        <source>Pimble's Diary</source>
+        <source>Pimble&apos;s Diary</source>
         <translation>Le journal de Pimble</translation>
     </message>
     <message>
@@ -918,7 +927,7 @@ Images : Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Funds $</source>
-        <translation>Argent $</translation>
+        <translation>Argent ($)</translation>
     </message>
     <message>
         <source>Funds</source>
@@ -930,7 +939,7 @@ Images : Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Food</source>
-        <translation>Nourriture</translation>
+        <translation>Vivres</translation>
     </message>
     <message>
         <source>Cleanliness</source>
@@ -952,8 +961,8 @@ Images : Twemoji, CC-BY 4.0</translation>
         <translation>PARTIE TERMINÉE</translation>
     </message>
     <message>
-        <source>You have neglected Pimble and because of this he has gone to find a new owner. If you really want him to come back to you, click 'RESTART' and he will give you another chance. If you wish to return to Windows, click 'EXIT'</source>
-        <translation>Tu as négligé Pimble, alors il est parti chercher un nouveau maître. Si tu veux vraiment qu’il revienne, clique sur « REJOUER » et il te donnera une autre chance. Pour revenir au bureau, clique sur « QUITTER »</translation>
+        <source>You have neglected Pimble and because of this he has gone to find a new owner. If you really want him to come back to you, click &apos;RESTART&apos; and he will give you another chance. If you wish to return to Windows, click &apos;EXIT&apos;</source>
+        <translation>Tu as négligé Pimble, alors il est parti chercher un nouveau maître. Si tu veux vraiment qu’il revienne, clique sur «&#xa0;REJOUER&#xa0;» et il te donnera une autre chance. Pour revenir au bureau, clique sur «&#xa0;QUITTER&#xa0;»</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
@@ -965,7 +974,7 @@ Images : Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Thankyou for playing Pimbleton!</source>
-        <translation>Merci d’avoir joué à Pimbleton !</translation>
+        <translation>Merci d’avoir joué à Pimbleton&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -983,11 +992,11 @@ Images : Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Fantastic!</source>
-        <translation>Fantastique !</translation>
+        <translation>Fantastique&#xa0;!</translation>
     </message>
     <message>
         <source>You have succeeded! Pimble has made it to the top! Not only does he have a great job, but also a great master, thankyou for looking after Pimble.</source>
-        <translation>Tu as réussi ! Pimble est arrivé tout en haut ! Il a un super travail, et aussi un super maître. Merci de t’occuper de Pimble.</translation>
+        <translation>Tu as réussi&#xa0;! Pimble est arrivé tout en haut&#xa0;! Il a un super travail, et aussi un super maître. Merci de t’occuper de Pimble.</translation>
     </message>
     <message>
         <source>You can keep playing Pimble, because your score can always be improved. Send the score below to the Pimbleton developers by e-mail and we will send you our hints and tips.</source>
@@ -995,11 +1004,11 @@ Images : Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>THANKYOU FOR PLAYING!</source>
-        <translation>MERCI D’AVOIR JOUÉ !</translation>
+        <translation>MERCI D’AVOIR JOUÉ&#xa0;!</translation>
     </message>
     <message>
         <source>SCORE:</source>
-        <translation>SCORE :</translation>
+        <translation>SCORE&#xa0;:</translation>
     </message>
     <message>
         <source>Balloons</source>
@@ -1016,50 +1025,50 @@ Le but du jeu est de trouver un travail, de gagner de l’argent et d’être he
     </message>
     <message>
         <source>What do I do?
-In order to succeed you to to first get a job. To get a job you must have an interview. You can get a job at any of the buildings in town, just click on a store/service and then 'Interview'. If you are accepted you will then be able to work. Each time you click the 'Work' button an hour of time will be used and the wage will be directly paid to you in cash. However the more you work, the more unhappy you become.</source>
-        <translation>Que dois-je faire ?
-Pour réussir, il te faut d’abord un travail. Pour avoir un travail, tu dois passer un entretien. Tu peux travailler dans n’importe quel bâtiment de la ville : clique sur un magasin ou un service, puis sur « Entretien ». Si tu es pris, tu pourras travailler. Chaque clic sur « Travailler » prend une heure et ton salaire t’est payé tout de suite en espèces. Mais plus tu travailles, moins tu es heureux.</translation>
+In order to succeed you to to first get a job. To get a job you must have an interview. You can get a job at any of the buildings in town, just click on a store/service and then &apos;Interview&apos;. If you are accepted you will then be able to work. Each time you click the &apos;Work&apos; button an hour of time will be used and the wage will be directly paid to you in cash. However the more you work, the more unhappy you become.</source>
+        <translation>Que dois-je faire&#xa0;?
+Pour réussir, il te faut d’abord un travail. Pour avoir un travail, tu dois passer un entretien. Tu peux travailler dans n’importe quel bâtiment de la ville&#xa0;: clique sur un magasin ou un service, puis sur «&#xa0;Entretien&#xa0;». Si tu es pris, tu pourras travailler. Chaque clic sur «&#xa0;Travailler&#xa0;» prend une heure et ton salaire t’est payé tout de suite en espèces. Mais plus tu travailles, moins tu es heureux.</translation>
     </message>
     <message>
         <source>Cleaning Solution? Where do I get that!
 Cleaning Solution is required to clean your home. Each bottle of Cleaning Solution will clean 25% of the house and require an hour of time. If you choose home cleaning, the entire home is cleaned and no time is used. Cleaning Solution and Home Cleaning are available from EZI CLEANING SERVICE in town.</source>
-        <translation>Du produit ménager ? Où est-ce que j’en trouve ?
-Il faut du produit ménager pour nettoyer ta maison. Chaque bouteille nettoie 25 % de la maison et prend une heure. Avec le service de ménage, toute la maison est nettoyée sans perdre de temps. Le produit ménager et le service de ménage s’achètent chez EZI CLEANING SERVICE, en ville.</translation>
+        <translation>Du produit ménager&#xa0;? Où est-ce que j’en trouve&#xa0;?
+Il faut du produit ménager pour nettoyer ta maison. Chaque bouteille nettoie 25&#xa0;% de la maison et prend une heure. Avec le service de ménage, toute la maison est nettoyée sans perdre de temps. Le produit ménager et le service de ménage s’achètent chez EZI CLEANING SERVICE, en ville.</translation>
     </message>
     <message>
         <source>How come my food only lasts for one serving?
 Food perishes quickly without a refridgerator, so save your money and purchase one as soon as possible to avoid big grocery bills.</source>
-        <translation>Pourquoi ma nourriture ne dure-t-elle qu’un repas ?
-Sans réfrigérateur, la nourriture se gâte vite : économise et achètes-en un dès que possible pour éviter de grosses notes de courses.</translation>
+        <translation>Pourquoi mes vivres ne durent-ils qu’une portion&#xa0;?
+Sans réfrigérateur, les vivres se gâtent vite&#xa0;: économise et achètes-en un dès que possible pour éviter de grosses notes de courses.</translation>
     </message>
     <message>
-        <source>I've been working for a long time, how come I still can't get a new job?
+        <source>I&apos;ve been working for a long time, how come I still can&apos;t get a new job?
 Everytime you get a new job, you need to have so many more hours experience to progress to the next...just be patient and keep working.</source>
-        <translation>Je travaille depuis longtemps, pourquoi je n’ai toujours pas de nouveau travail ?
+        <translation>Je travaille depuis longtemps, pourquoi je n’ai toujours pas de nouveau travail&#xa0;?
 À chaque nouveau travail, il te faut encore plus d’heures d’expérience pour passer au suivant... sois patient et continue à travailler.</translation>
     </message>
     <message>
-        <source>The diffuculty levels don't really seem to do anything!
+        <source>The diffuculty levels don&apos;t really seem to do anything!
 Easy mode is the default play mode. If you are finding Pimbleton quite easy to play, try the Hard mode. Hard mode speeds up the time of everything so days are shorter and time passes quicker.</source>
-        <translation>Les niveaux de difficulté ne changent rien !
-Le mode facile est le mode par défaut. Si tu trouves Pimbleton trop facile, essaie le mode difficile. En mode difficile, tout va plus vite : les journées sont plus courtes et le temps passe plus vite.</translation>
+        <translation>Les niveaux de difficulté ne changent rien&#xa0;!
+Le mode facile est le mode par défaut. Si tu trouves Pimbleton trop facile, essaie le mode difficile. En mode difficile, tout va plus vite&#xa0;: les journées sont plus courtes et le temps passe plus vite.</translation>
     </message>
     <message>
         <source>I seem to be doing something wrong! The game always ends suddenly!
-You must check to see that Pimble's house is always clean and tidy, he is fed well and that you have all your bills paid on time.</source>
-        <translation>Je dois faire quelque chose de travers ! La partie s’arrête toujours d’un coup !
+You must check to see that Pimble&apos;s house is always clean and tidy, he is fed well and that you have all your bills paid on time.</source>
+        <translation>Je dois faire quelque chose de travers&#xa0;! La partie s’arrête toujours d’un coup&#xa0;!
 Vérifie que la maison de Pimble est toujours propre et bien rangée, qu’il mange bien et que toutes tes factures sont payées à temps.</translation>
     </message>
     <message>
         <source>What do the games do for Pimble?
 The games give your points a boost. To play the Magic 8 Ball game just type in a question and press enter. The answer to your question will be displayed. To play the Egg game click and hold down each button to change the speed and angle. The aim is to get the egg on the line.</source>
-        <translation>À quoi servent les jeux pour Pimble ?
-Les jeux font grimper tes points. Pour jouer à la Boule magique 8, tape une question et appuie sur Entrée. La réponse à ta question s’affiche. Pour le jeu de l’œuf, clique et maintiens chaque bouton pour changer la vitesse et l’angle. Le but est d’amener l’œuf sur la ligne.</translation>
+        <translation>À quoi servent les jeux pour Pimble&#xa0;?
+Les jeux font grimper tes points. Pour jouer à la Boule magique 8, tape une question et appuie sur Entrée. La réponse à ta question s’affiche. Pour le Lancer d’œuf, clique et maintiens chaque bouton pour changer la vitesse et l’angle. Le but est d’amener l’œuf sur la ligne.</translation>
     </message>
     <message>
         <source>How can I reach the makers of Pimbleton?
 Write to the Pimbleton developers at %1, or visit %2 for news and updates.</source>
-        <translation>Comment joindre les créateurs de Pimbleton ?
+        <translation>Comment joindre les créateurs de Pimbleton&#xa0;?
 Écris aux développeurs de Pimbleton à %1, ou va sur %2 pour les nouvelles et les mises à jour.</translation>
     </message>
     <message>
@@ -1090,16 +1099,16 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
         <translation> Bienvenue À LA MAISON, Pimble</translation>
     </message>
     <message>
-        <source>Pimble's home</source>
+        <source>Pimble&apos;s home</source>
         <translation>La maison de Pimble</translation>
     </message>
     <message>
-        <source>Welcome to Pimble's Home. Please keep it clean and tidy...and pay the rent each week!</source>
-        <translation>Bienvenue dans la maison de Pimble. Garde-la propre et bien rangée... et paie le loyer chaque semaine !</translation>
+        <source>Welcome to Pimble&apos;s Home. Please keep it clean and tidy...and pay the rent each week!</source>
+        <translation>Bienvenue dans la maison de Pimble. Garde-la propre et bien rangée... et paie le loyer chaque semaine&#xa0;!</translation>
     </message>
     <message>
         <source>Weekly Rent: $</source>
-        <translation>Loyer par semaine : $</translation>
+        <translation>Loyer par semaine&#xa0;:</translation>
     </message>
     <message>
         <source>Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, interest will accumulate and we will be forced to take your belongings.</source>
@@ -1109,13 +1118,16 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
         <source>Cleaning Solution</source>
         <translation>Produit ménager</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>bottles.</source>
-        <translation>bouteilles.</translation>
+        <translation>
+            <numerusform>bouteille.</numerusform>
+            <numerusform>bouteilles.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Cleanliness:</source>
-        <translation>Propreté :</translation>
+        <translation>Propreté&#xa0;:</translation>
     </message>
     <message>
         <source>Cleaning solution</source>
@@ -1151,15 +1163,18 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     </message>
     <message>
         <source>Weekly rent: $%1</source>
-        <translation>Loyer par semaine : %1 $</translation>
+        <translation>Loyer par semaine&#xa0;: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation>Produit ménager : %1 bouteilles</translation>
+        <translation>
+            <numerusform>Produit ménager&#xa0;: %1 bouteille</numerusform>
+            <numerusform>Produit ménager&#xa0;: %1 bouteilles</numerusform>
+        </translation>
     </message>
     <message>
         <source>Cleanliness: %1%</source>
-        <translation>Propreté : %1 %</translation>
+        <translation>Propreté&#xa0;: %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1178,7 +1193,7 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>Points are determined by time, happiness etc.</source>
@@ -1186,23 +1201,26 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     </message>
     <message>
         <source>Score: %1</source>
-        <translation>Score : %1</translation>
+        <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
         <source>Playing Time:</source>
-        <translation>Temps de jeu :</translation>
+        <translation>Temps de jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Time the current game has been open (seconds).</source>
         <translation>Durée d’ouverture de la partie (secondes).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation>Temps de jeu : %1 secondes</translation>
+        <translation>
+            <numerusform>Temps de jeu&#xa0;: %1 seconde</numerusform>
+            <numerusform>Temps de jeu&#xa0;: %1 secondes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rating:</source>
-        <translation>Note :</translation>
+        <translation>Note&#xa0;:</translation>
     </message>
     <message>
         <source>The rating Pimble has given you (1-10).</source>
@@ -1210,23 +1228,23 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     </message>
     <message>
         <source>Rating: %1</source>
-        <translation>Note : %1</translation>
+        <translation>Note&#xa0;: %1</translation>
     </message>
     <message>
         <source>Percent Complete:</source>
-        <translation>Progression :</translation>
+        <translation>Progression&#xa0;:</translation>
     </message>
     <message>
         <source>You need 100% to finish the game.</source>
-        <translation>Il faut 100 % pour finir le jeu.</translation>
+        <translation>Il faut 100&#xa0;% pour finir le jeu.</translation>
     </message>
     <message>
         <source>Percent complete: %1%</source>
-        <translation>Progression : %1 %</translation>
+        <translation>Progression&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Open Times:</source>
-        <translation>Ouvertures :</translation>
+        <translation>Ouvertures&#xa0;:</translation>
     </message>
     <message>
         <source>How many times you have run Pimbleton</source>
@@ -1234,7 +1252,7 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     </message>
     <message>
         <source>Open times: %1</source>
-        <translation>Ouvertures : %1</translation>
+        <translation>Ouvertures&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1296,7 +1314,7 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
         <translation>&amp;Statistiques de Pimble</translation>
     </message>
     <message>
-        <source>Pimble's &amp;Diary...</source>
+        <source>Pimble&apos;s &amp;Diary...</source>
         <translation>Jour&amp;nal de Pimble...</translation>
     </message>
     <message>
@@ -1336,7 +1354,7 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
         <translation>Un nuage</translation>
     </message>
     <message>
-        <source>Pimble's house</source>
+        <source>Pimble&apos;s house</source>
         <translation>La maison de Pimble</translation>
     </message>
     <message>
@@ -1397,79 +1415,91 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     </message>
     <message>
         <source>Time Left:</source>
-        <translation>Temps restant :</translation>
+        <translation>Reste&#xa0;:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>heures</translation>
+        <translation>
+            <numerusform>heure</numerusform>
+            <numerusform>heures</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Temps restant : %1 heures</translation>
+        <translation>
+            <numerusform>Temps restant&#xa0;: %1 heure</numerusform>
+            <numerusform>Temps restant&#xa0;: %1 heures</numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
-        <translation>Jours :</translation>
+        <translation>Jours&#xa0;:</translation>
     </message>
     <message>
         <source>Days: %1</source>
-        <translation>Jours : %1</translation>
+        <translation>Jours&#xa0;: %1</translation>
     </message>
     <message>
         <source>Food:</source>
-        <translation>Repas :</translation>
+        <translation>Vivres&#xa0;:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>portions.</translation>
+        <translation>
+            <numerusform>portion.</numerusform>
+            <numerusform>portions.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Repas : %1 portions</translation>
+        <translation>
+            <numerusform>Vivres&#xa0;: %1 portion</numerusform>
+            <numerusform>Vivres&#xa0;: %1 portions</numerusform>
+        </translation>
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Argent : $</translation>
+        <translation>Argent&#xa0;:</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Argent : %1 $</translation>
+        <translation>Argent&#xa0;: %1</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation>État : %1</translation>
+        <translation>État&#xa0;: %1</translation>
     </message>
     <message>
         <source>Happiness:</source>
-        <translation>Bonheur :</translation>
+        <translation>Bonheur&#xa0;:</translation>
     </message>
     <message>
         <source>Happiness: %1%</source>
-        <translation>Bonheur : %1 %</translation>
+        <translation>Bonheur&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Job:</source>
-        <translation>Travail :</translation>
+        <translation>Poste&#xa0;:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation>Note :</translation>
+        <translation>Message&#xa0;:</translation>
     </message>
     <message>
         <source>No current messages.</source>
-        <translation>Aucun message pour le moment.</translation>
+        <translation>Aucun message.</translation>
     </message>
     <message>
         <source>Job: %1</source>
-        <translation>Travail : %1</translation>
+        <translation>Poste&#xa0;: %1</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation>Note : %1</translation>
+        <translation>Message&#xa0;: %1</translation>
     </message>
     <message>
         <source>You have another copy of Pimbleton running at the same time, this copy will automatically close.</source>
@@ -1477,7 +1507,7 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     </message>
     <message>
         <source>Thankyou for using Pimbleton!</source>
-        <translation>Merci d’avoir utilisé Pimbleton !</translation>
+        <translation>Merci d’avoir utilisé Pimbleton&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1492,10 +1522,10 @@ Write to us at:
 %2</source>
         <translation>Pimbleton est fait par les développeurs de Pimbleton, un petit groupe qui écrit des jeux libres pour le plaisir. Nous espérons que Pimble t’apportera autant de joie qu’à nous.
 
-Nouvelles et mises à jour :
+Nouvelles et mises à jour&#xa0;:
 %1
 
-Écris-nous à :
+Écris-nous à&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -1542,8 +1572,8 @@ Nouvelles et mises à jour :
         <translation>Titre de la fenêtre</translation>
     </message>
     <message>
-        <source>You can rename the main window with a personal name if you wish. Try "Sam's Pimble".</source>
-        <translation>Tu peux donner un nom personnel à la fenêtre principale si tu veux. Essaie « Le Pimble de Sam ».</translation>
+        <source>You can rename the main window with a personal name if you wish. Try &quot;Sam&apos;s Pimble&quot;.</source>
+        <translation>Tu peux donner un nom personnel à la fenêtre principale si tu veux. Essaie «&#xa0;Le Pimble de Sam&#xa0;».</translation>
     </message>
     <message>
         <source>SAVE</source>
@@ -1554,8 +1584,8 @@ Nouvelles et mises à jour :
         <translation>Donner ce titre à la fenêtre principale</translation>
     </message>
     <message>
-        <source>The main window now reads... '%1'.</source>
-        <translation>La fenêtre principale s’appelle maintenant... « %1 ».</translation>
+        <source>The main window now reads... &apos;%1&apos;.</source>
+        <translation>La fenêtre principale s’appelle maintenant... «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The main window has been reset to Center Screen.</source>
@@ -1590,7 +1620,7 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source> Pimble Playtime!</source>
-        <translation> Pimble joue !</translation>
+        <translation> Pimble joue&#xa0;!</translation>
     </message>
     <message>
         <source>Magic 8 Ball</source>
@@ -1598,7 +1628,7 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>Question:</source>
-        <translation>Question :</translation>
+        <translation>Question&#xa0;:</translation>
     </message>
     <message>
         <source>Question</source>
@@ -1606,7 +1636,7 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>Answer:</source>
-        <translation>Réponse :</translation>
+        <translation>Réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Please ask the Magic 8 Ball a question.</source>
@@ -1650,34 +1680,34 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>&amp;Launch!</source>
-        <translation>&amp;Lancer !</translation>
+        <translation>&amp;Lancer&#xa0;!</translation>
     </message>
     <message>
         <source>The aim of Egg Ball is to get the Egg over the line. To change the Angle and Speed click and hold your mouse button on the Angle or Speed button. When you are ready, click Launch.</source>
-        <translation>Le but du lancer d’œuf est de faire passer l’œuf au-delà de la ligne. Pour changer l’angle et la vitesse, clique et maintiens le bouton Angle ou Vitesse. Quand tu es prêt, clique sur Lancer.</translation>
+        <translation>Le but du Lancer d’œuf est de faire passer l’œuf au-delà de la ligne. Pour changer l’angle et la vitesse, clique et maintiens le bouton «&#xa0;Angle&#xa0;» ou «&#xa0;Vitesse&#xa0;». Quand tu es prêt, clique sur «&#xa0;Lancer&#xa0;!&#xa0;».</translation>
     </message>
     <message>
         <source>You need to ask me a question!</source>
-        <translation>Tu dois me poser une question !</translation>
+        <translation>Tu dois me poser une question&#xa0;!</translation>
     </message>
     <message>
         <source>You just asked that question!</source>
-        <translation>Tu viens de poser cette question !</translation>
+        <translation>Tu viens de poser cette question&#xa0;!</translation>
     </message>
     <message>
         <source>You got it!</source>
-        <translation>Réussi !</translation>
+        <translation>Réussi&#xa0;!</translation>
     </message>
     <message>
-        <source>You didn't make it!</source>
-        <translation>Raté !</translation>
+        <source>You didn&apos;t make it!</source>
+        <translation>Raté&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>frmReset</name>
     <message>
         <source> Reset Pimble?</source>
-        <translation> Réinitialiser Pimble ?</translation>
+        <translation> Réinitialiser Pimble&#xa0;?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1685,11 +1715,11 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>Are you sure you wish to reset Pimbleton?</source>
-        <translation>Veux-tu vraiment réinitialiser Pimbleton ?</translation>
+        <translation>Veux-tu vraiment réinitialiser Pimbleton&#xa0;?</translation>
     </message>
     <message>
         <source>By resetting Pimbleton you will lose all saved information. Ie. Job, Funds, Bank Account etc.</source>
-        <translation>En réinitialisant Pimbleton, tu perdras tout ce qui est enregistré : travail, argent, compte en banque, etc.</translation>
+        <translation>En réinitialisant Pimbleton, tu perdras tout ce qui est enregistré&#xa0;: travail, argent, compte en banque, etc.</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -1707,8 +1737,8 @@ Nouvelles et mises à jour :
 <context>
     <name>frmRob</name>
     <message>
-        <source> Oh No!   You've been robbed!</source>
-        <translation> Oh non !   On t’a volé !</translation>
+        <source> Oh No!   You&apos;ve been robbed!</source>
+        <translation> Oh non&#xa0;!   On t’a volé&#xa0;!</translation>
     </message>
     <message>
         <source>A thief</source>
@@ -1716,11 +1746,11 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>A thief stole your wallet!</source>
-        <translation>Un voleur a pris ton portefeuille !</translation>
+        <translation>Un voleur a pris ton portefeuille&#xa0;!</translation>
     </message>
     <message>
-        <source>It's a good idea to keep your money in your bank account so it is safe. Too bad!</source>
-        <translation>Mieux vaut garder ton argent sur ton compte en banque, il y est en sécurité. Dommage !</translation>
+        <source>It&apos;s a good idea to keep your money in your bank account so it is safe. Too bad!</source>
+        <translation>Mieux vaut garder ton argent sur ton compte en banque, il y est en sécurité. Dommage&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1754,23 +1784,29 @@ Nouvelles et mises à jour :
     <name>frmStatistics</name>
     <message>
         <source>Time Left:</source>
-        <translation>Temps restant :</translation>
+        <translation>Temps restant&#xa0;:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>heures</translation>
+        <translation>
+            <numerusform>heure</numerusform>
+            <numerusform>heures</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hours remaining in the current day.</source>
         <translation>Heures restantes dans la journée.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Temps restant : %1 heures</translation>
+        <translation>
+            <numerusform>Temps restant&#xa0;: %1 heure</numerusform>
+            <numerusform>Temps restant&#xa0;: %1 heures</numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
-        <translation>Jours :</translation>
+        <translation>Jours&#xa0;:</translation>
     </message>
     <message>
         <source>Days passed since you began playing.</source>
@@ -1778,11 +1814,11 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>Days: %1</source>
-        <translation>Jours : %1</translation>
+        <translation>Jours&#xa0;: %1</translation>
     </message>
     <message>
         <source>Happiness:</source>
-        <translation>Bonheur :</translation>
+        <translation>Bonheur&#xa0;:</translation>
     </message>
     <message>
         <source>Level of happiness.</source>
@@ -1790,51 +1826,57 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>Happiness: %1%</source>
-        <translation>Bonheur : %1 %</translation>
+        <translation>Bonheur&#xa0;: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Food:</source>
-        <translation>Repas :</translation>
+        <translation>Vivres&#xa0;:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>portions.</translation>
+        <translation>
+            <numerusform>portion.</numerusform>
+            <numerusform>portions.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The amount of food you have left.</source>
-        <translation>La nourriture qu’il te reste.</translation>
+        <translation>Les vivres qui te restent.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Repas : %1 portions</translation>
+        <translation>
+            <numerusform>Vivres&#xa0;: %1 portion</numerusform>
+            <numerusform>Vivres&#xa0;: %1 portions</numerusform>
+        </translation>
     </message>
     <message>
         <source>Job:</source>
-        <translation>Travail :</translation>
+        <translation>Poste&#xa0;:</translation>
     </message>
     <message>
         <source>Your current job description.</source>
-        <translation>Ton travail actuel.</translation>
+        <translation>Ton poste actuel.</translation>
     </message>
     <message>
         <source>Job: %1</source>
-        <translation>Travail : %1</translation>
+        <translation>Poste&#xa0;: %1</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Good, Unhappy or other.</source>
-        <translation>Bien, Malheureux ou autre.</translation>
+        <translation>Bien, Triste ou autre.</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation>État : %1</translation>
+        <translation>État&#xa0;: %1</translation>
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Argent : $</translation>
+        <translation>Argent&#xa0;:</translation>
     </message>
     <message>
         <source>The amount of money you have to spend.</source>
@@ -1842,11 +1884,11 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Argent : %1 $</translation>
+        <translation>Argent&#xa0;: %1</translation>
     </message>
     <message>
         <source>Bank Account: $</source>
-        <translation>Compte en banque : $</translation>
+        <translation>Compte en banque&#xa0;:</translation>
     </message>
     <message>
         <source>The amount of money in your Bank Account.</source>
@@ -1854,11 +1896,11 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>Bank account: $%1</source>
-        <translation>Compte en banque : %1 $</translation>
+        <translation>Compte en banque&#xa0;: %1</translation>
     </message>
     <message>
         <source>Loans:</source>
-        <translation>Prêts :</translation>
+        <translation>Prêts&#xa0;:</translation>
     </message>
     <message>
         <source>Number of Loans. Maximum being 5.</source>
@@ -1866,11 +1908,11 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>Loans: %1</source>
-        <translation>Prêts : %1</translation>
+        <translation>Prêts&#xa0;: %1</translation>
     </message>
     <message>
         <source>Amount Owing: $</source>
-        <translation>Montant dû : $</translation>
+        <translation>Montant dû&#xa0;:</translation>
     </message>
     <message>
         <source>The amount owing to the bank including interest.</source>
@@ -1878,11 +1920,11 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>Amount owing: $%1</source>
-        <translation>Montant dû : %1 $</translation>
+        <translation>Montant dû&#xa0;: %1</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Loyer dû $</translation>
+        <translation>Loyer dû&#xa0;:</translation>
     </message>
     <message>
         <source>Amount of interest owing.</source>
@@ -1890,11 +1932,11 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Loyer dû : %1 $</translation>
+        <translation>Loyer dû&#xa0;: %1</translation>
     </message>
     <message>
         <source>Rent per week $</source>
-        <translation>Loyer par semaine $</translation>
+        <translation>Loyer par semaine&#xa0;:</translation>
     </message>
     <message>
         <source>Amount of rent payable each week.</source>
@@ -1902,7 +1944,7 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>Rent per week: $%1</source>
-        <translation>Loyer par semaine : %1 $</translation>
+        <translation>Loyer par semaine&#xa0;: %1</translation>
     </message>
     <message>
         <source> Pimble Statistics</source>
@@ -1924,11 +1966,11 @@ Nouvelles et mises à jour :
         <translation> Communication de Pimble</translation>
     </message>
     <message>
-        <source>Welcome to Pimble's Communication Centre</source>
+        <source>Welcome to Pimble&apos;s Communication Centre</source>
         <translation>Bienvenue au centre de communication de Pimble</translation>
     </message>
     <message>
-        <source>Pimble's computer</source>
+        <source>Pimble&apos;s computer</source>
         <translation>L’ordinateur de Pimble</translation>
     </message>
     <message>
@@ -1941,11 +1983,11 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>Your Name:</source>
-        <translation>Ton nom :</translation>
+        <translation>Ton nom&#xa0;:</translation>
     </message>
     <message>
         <source>Other ID:</source>
-        <translation>Autre ID :</translation>
+        <translation>Autre ID&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
@@ -1961,7 +2003,7 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>NOT CONNECTED</source>
@@ -1969,15 +2011,15 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>CONNECTED!</source>
-        <translation>CONNECTÉ !</translation>
+        <translation>CONNECTÉ&#xa0;!</translation>
     </message>
     <message>
-        <source>Pimble's ID:</source>
-        <translation>ID de Pimble :</translation>
+        <source>Pimble&apos;s ID:</source>
+        <translation>ID de Pimble&#xa0;:</translation>
     </message>
     <message>
         <source>Messages Sent:</source>
-        <translation>Envoyés :</translation>
+        <translation>Envoyés&#xa0;:</translation>
     </message>
     <message>
         <source>Messages</source>
@@ -1993,27 +2035,27 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>You need to enter your name!</source>
-        <translation>Tu dois entrer ton nom !</translation>
+        <translation>Tu dois entrer ton nom&#xa0;!</translation>
     </message>
     <message>
-        <source>You need to enter the other person's ID number!</source>
-        <translation>Tu dois entrer l’ID de l’autre personne !</translation>
+        <source>You need to enter the other person&apos;s ID number!</source>
+        <translation>Tu dois entrer l’ID de l’autre personne&#xa0;!</translation>
     </message>
     <message>
         <source>You are not connected!</source>
-        <translation>Tu n’es pas connecté !</translation>
+        <translation>Tu n’es pas connecté&#xa0;!</translation>
     </message>
     <message>
-        <source>Pimble couldn't send that to the other computer. Check the other ID and the network, then try again.</source>
+        <source>Pimble couldn&apos;t send that to the other computer. Check the other ID and the network, then try again.</source>
         <translation>Pimble n’a pas pu envoyer ça à l’autre ordinateur. Vérifie l’autre ID et le réseau, puis réessaie.</translation>
     </message>
     <message>
-        <source>Pimble can't find the computer called "%1". Check the other ID and try again.</source>
-        <translation>Pimble ne trouve pas l’ordinateur « %1 ». Vérifie l’autre ID et réessaie.</translation>
+        <source>Pimble can&apos;t find the computer called &quot;%1&quot;. Check the other ID and try again.</source>
+        <translation>Pimble ne trouve pas l’ordinateur «&#xa0;%1&#xa0;». Vérifie l’autre ID et réessaie.</translation>
     </message>
     <message>
-        <source>Pimble's computer has received an unknown error!</source>
-        <translation>L’ordinateur de Pimble a reçu une erreur inconnue !</translation>
+        <source>Pimble&apos;s computer has received an unknown error!</source>
+        <translation>L’ordinateur de Pimble a reçu une erreur inconnue&#xa0;!</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -2028,7 +2070,7 @@ Nouvelles et mises à jour :
     <name>frmWOW</name>
     <message>
         <source> Congratulations!</source>
-        <translation> Félicitations !</translation>
+        <translation> Félicitations&#xa0;!</translation>
     </message>
     <message>
         <source>A trophy</source>
@@ -2036,15 +2078,15 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>You have been working at the CIRCUS for a very long time! Please accept an award from us for your service.</source>
-        <translation>Tu travailles au CIRQUE depuis très longtemps ! Accepte cette récompense pour tes services.</translation>
+        <translation>Tu travailles au CIRCUS depuis très longtemps&#xa0;! Accepte cette récompense pour tes services.</translation>
     </message>
     <message>
         <source>$5000 GIFT!</source>
-        <translation>5000 $ OFFERTS !</translation>
+        <translation>5000&#xa0;$ OFFERTS&#xa0;!</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Argent :    $</translation>
+        <translation>Argent&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2106,7 @@ Nouvelles et mises à jour :
     <message>
         <source>If that address cannot be reached, the same pages are kept at:
 %1</source>
-        <translation>Si cette adresse ne répond pas, les mêmes pages se trouvent à :
+        <translation>Si cette adresse ne répond pas, les mêmes pages se trouvent à&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -2096,11 +2138,11 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>STORE</source>
-        <translation>MAGASIN</translation>
+        <translation>STORE</translation>
     </message>
     <message>
         <source>FACTORY</source>
-        <translation>USINE</translation>
+        <translation>FACTORY</translation>
     </message>
     <message>
         <source>HOME</source>
@@ -2108,21 +2150,21 @@ Nouvelles et mises à jour :
     </message>
     <message>
         <source>CLEANER</source>
-        <translation>MÉNAGE</translation>
+        <translation>CLEANER</translation>
     </message>
     <message>
         <source>DISCOUNT
 ELECTRIC</source>
-        <translation>ÉLECTRO
-DISCOUNT</translation>
+        <translation>DISCOUNT
+ELECTRIC</translation>
     </message>
     <message>
         <source>CIRCUS</source>
-        <translation>CIRQUE</translation>
+        <translation>CIRCUS</translation>
     </message>
     <message>
         <source>BANK</source>
-        <translation>BANQUE</translation>
+        <translation>BANK</translation>
     </message>
     <message>
         <source>Grocery bag</source>
@@ -2142,7 +2184,7 @@ DISCOUNT</translation>
     </message>
     <message>
         <source>DISCOUNT ELECTRIC</source>
-        <translation>ÉLECTRO DISCOUNT</translation>
+        <translation>DISCOUNT ELECTRIC</translation>
     </message>
     <message>
         <source>Please choose a place to visit.</source>
@@ -2158,7 +2200,7 @@ DISCOUNT</translation>
     </message>
     <message>
         <source>No time left to go for a new job!</source>
-        <translation>Plus le temps de chercher un nouveau travail !</translation>
+        <translation>Plus le temps de chercher un nouveau poste&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -2173,15 +2215,15 @@ DISCOUNT</translation>
     </message>
     <message>
         <source>Congratulations !</source>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations&#xa0;!</translation>
     </message>
     <message>
-        <source>Congratulations on your one year milestone! I hope you will continue to make Pimble's life happy!</source>
-        <translation>Félicitations pour cette première année ! J’espère que tu continueras à rendre Pimble heureux !</translation>
+        <source>Congratulations on your one year milestone! I hope you will continue to make Pimble&apos;s life happy!</source>
+        <translation>Félicitations pour cette première année&#xa0;! J’espère que tu continueras à rendre Pimble heureux&#xa0;!</translation>
     </message>
     <message>
         <source>Please accept a gift of $5000 from your next door neighbour for being such a good friend!</source>
-        <translation>Ton voisin t’offre 5000 $ parce que tu es un si bon ami !</translation>
+        <translation>Ton voisin t’offre 5000&#xa0;$ parce que tu es un si bon ami&#xa0;!</translation>
     </message>
 </context>
 </TS>

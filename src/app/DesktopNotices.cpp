@@ -72,7 +72,7 @@ DesktopNotice DesktopNotices::graceNotice(GameState::Need need, qint64 msLeft)
     }
     DesktopNotice notice;
     notice.summary = seconds == 1 ? tr("%1 - 1 second left").arg(mood.words())
-                                  : tr("%1 - %2 seconds left").arg(mood.words()).arg(seconds);
+                                  : tr("%1 - %2 seconds left", nullptr, int(seconds)).arg(mood.words()).arg(seconds);
     notice.body = remedy;
     notice.urgency = DesktopNotice::Urgency::Critical;
     notice.defaultAction = tr("Show Pimble");

@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "rules/core/NumberText.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -50,6 +52,7 @@ QString install(const QLocale& locale)
     for (auto& t : installed())
         QCoreApplication::removeTranslator(t.get());
     installed().clear();
+    showNumbersFor(QLocale::c());
 
     // uiLanguages() follows LANGUAGE, then LC_ALL/LC_MESSAGES/LANG, most wanted first; the
     // first one the game speaks wins, and English needs no translator.
@@ -64,6 +67,7 @@ QString install(const QLocale& locale)
             continue;
         QCoreApplication::installTranslator(game.get());
         installed().push_back(std::move(game));
+        showNumbersFor(QLocale(language));
         // Qt's own buttons and boxes; without Debian's Qt translations they stay English.
         auto qt = std::make_unique<QTranslator>();
         if (qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -165,6 +165,8 @@ private slots:
         QTest::newRow("zeros, point, zeros and an exponent") << pathological(u'e');
         QTest::newRow("digits and a sign") << QString(32001, u'9') + u'-';
         QTest::newRow("points") << QString(32002, u'.');
+        QTest::newRow("zeros, comma, zeros and a letter") << QString(16000, u'0') + u',' + QString(16000, u'0') + u'x';
+        QTest::newRow("commas") << QString(32002, u',');
     }
     void answersLongTextsAtOnce()
     {
@@ -175,11 +177,100 @@ private slots:
             QElapsedTimer clock;
             clock.start();
             parseTypedNumber(text);
+            parseTypedNumber(text, u',');
             parseNumber(text);
             best = std::min(best, clock.nsecsElapsed());
         }
         qInfo("%lld characters read in %.3f ms", qlonglong(text.size()), best / 1e6);
         QVERIFY2(best < 50'000'000, qPrintable(QStringLiteral("%1 ms").arg(best / 1e6)));
+    }
+
+    // A German or French player may type the decimal comma: "12,50" at the bank is 12.50. The
+    // point is still read, English reads no comma, and a text with two signs is refused.
+    void readsTypedAmountsInTheGamesLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<double>("value");
+        for (const char* language : {"de", "fr"}) {
+            const auto row = [language](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", language, name) << QString::fromLatin1(language);
+            };
+            row("comma") << "12,50" << true << 12.5;
+            row("point") << "12.50" << true << 12.5;
+            row("whole") << "100" << true << 100.0;
+            row("comma first") << ",5" << true << 0.5;
+            row("comma last") << "5," << true << 5.0;
+            row("negative with a comma") << "-0,5" << true << -0.5;
+            row("a thousand written with a point") << "1.000" << true << 1.0;
+            row("a thousand written with a comma") << "1,000" << true << 1.0;
+            row("two commas") << "12,5,0" << false << 0.0;
+            row("point and comma") << "1.000,5" << false << 0.0;
+            row("comma and point") << "1,000.5" << false << 0.0;
+            row("lone comma") << "," << false << 0.0;
+            row("comma and blank") << "12, 5" << false << 0.0;
+        }
+        const auto row = [](const char* name) -> QTestData& { return QTest::addRow("en: %s", name) << QStringLiteral("en"); };
+        row("point") << "12.50" << true << 12.5;
+        row("comma") << "12,50" << false << 0.0;
+        row("a thousand written with a comma") << "1,000" << false << 0.0;
+        row("comma first") << ",5" << false << 0.0;
+    }
+    void readsTypedAmountsInTheGamesLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QFETCH(double, value);
+        showNumbersFor(QLocale(language));
+        const std::optional<double> typed = parseTypedAmount(text);
+        showNumbersFor(QLocale::c());
+        QCOMPARE(typed.has_value(), accepted);
+        if (accepted)
+            QCOMPARE(*typed, value);
+    }
+
+    // What is shown follows the game's language, and English shows exactly what is held.
+    void showsNumbersInTheGamesLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<QString>("figure");
+        const QString nbsp(QChar(0x00a0));
+        for (const char* language : {"en", "de", "fr"}) {
+            const bool english = QLatin1String(language) == QLatin1String("en");
+            const auto row = [language](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", language, name) << QString::fromLatin1(language);
+            };
+            row("cents") << "17.95" << (english ? "17.95" : "17,95") << (english ? "17.95" : "17,95")
+                         << (english ? "17.95" : "17,95" + nbsp + "$");
+            row("half a dollar") << "12.5" << (english ? "12.5" : "12,5") << (english ? "12.5" : "12,50")
+                                 << (english ? "12.5" : "12,50" + nbsp + "$");
+            row("no group separator") << "10000" << "10000" << "10000" << (english ? "10000" : "10000" + nbsp + "$");
+            row("owing") << "-0.5" << (english ? "-0.5" : "-0,5") << (english ? "-0.5" : "-0,50")
+                         << (english ? "-0.5" : "-0,50" + nbsp + "$");
+            row("a hair below a cent") << "0.000125" << (english ? "0.000125" : "0,000125")
+                                       << (english ? "0.000125" : "0,000125")
+                                       << (english ? "0.000125" : "0,000125" + nbsp + "$");
+            row("not a number") << "UNEMPLOYED" << "UNEMPLOYED" << "UNEMPLOYED" << "UNEMPLOYED";
+        }
+    }
+    void showsNumbersInTheGamesLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, held);
+        QFETCH(QString, number);
+        QFETCH(QString, money);
+        QFETCH(QString, figure);
+        showNumbersFor(QLocale(language));
+        const QString shown[] = {shownNumber(held), shownMoney(held), shownMoneyFigure(held)};
+        showNumbersFor(QLocale::c());
+        QCOMPARE(shown[0], number);
+        QCOMPARE(shown[1], money);
+        QCOMPARE(shown[2], figure);
     }
 
     // Whatever play leaves in a figure, once written, reads back as the number the text

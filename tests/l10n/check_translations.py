@@ -5,7 +5,8 @@ lupdate reads src/ into a temporary copy of each .ts file, exactly as updating t
 translations would: a text that is new (unfinished), whose translation is empty, or that
 the code no longer has (vanished, obsolete) is a fault. Each translation must also keep
 what makes the English text work in its place: its placeholders (%1, %2), one accelerator
-(&) where the English has one, the "..." at its end, and the blank a caption starts with.
+(&) where the English has one, the "..." at its end, and the blank a caption starts with. A
+text said with a count has every plural form of the language, each kept so.
 
 usage: check_translations.py LUPDATE SRC_DIR TS_DIR
 """
@@ -17,32 +18,46 @@ import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+# How many plural forms a language has, by Qt's rules: most have one and other, Polish
+# has one, few and many, Japanese has a single form.
+PLURAL_FORMS = {"de": 2, "fr": 2, "es": 2, "it": 2, "pt_BR": 2, "nl": 2, "pl": 3, "ja": 1}
+
+
 def accelerators(text):
     """The number of accelerator marks: single '&' not part of '&&'."""
     return len(re.findall(r"(?<!&)&(?!&)", text))
 
 
-def problems(ts_path):
+def problems(ts_path, language):
     found = []
     for context in ET.parse(ts_path).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
             source = message.findtext("source") or ""
             translation = message.find("translation")
-            text = (translation.text or "") if translation is not None else ""
             kind = translation.get("type") if translation is not None else "missing"
             where = f"{name}: {source!r}"
-            if kind in ("unfinished", "vanished", "obsolete", "missing") or not text:
+            # A text said with a count has one form for each of the language's plural forms,
+            # and every form must work in its place as a single text does.
+            if message.get("numerus") == "yes" and translation is not None:
+                texts = [form.text or "" for form in translation.iter("numerusform")]
+                expected = PLURAL_FORMS.get(language)
+                if expected and len(texts) != expected:
+                    found.append(f"{where} has {len(texts)} plural forms, not {expected}")
+            else:
+                texts = [(translation.text or "") if translation is not None else ""]
+            if kind in ("unfinished", "vanished", "obsolete", "missing") or not all(texts):
                 found.append(f"{where} is {kind or 'empty'}")
                 continue
-            if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", text)):
-                found.append(f"{where}: placeholders differ in {text!r}")
-            if accelerators(source) != accelerators(text):
-                found.append(f"{where}: accelerator lost or doubled in {text!r}")
-            if source.endswith("...") and not text.endswith("..."):
-                found.append(f"{where}: the dots are missing in {text!r}")
-            if source.startswith(" ") != text.startswith(" "):
-                found.append(f"{where}: the leading blank differs in {text!r}")
+            for text in texts:
+                if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", text)):
+                    found.append(f"{where}: placeholders differ in {text!r}")
+                if accelerators(source) != accelerators(text):
+                    found.append(f"{where}: accelerator lost or doubled in {text!r}")
+                if source.endswith("...") and not text.endswith("..."):
+                    found.append(f"{where}: the dots are missing in {text!r}")
+                if source.startswith(" ") != text.startswith(" "):
+                    found.append(f"{where}: the leading blank differs in {text!r}")
     return found
 
 
@@ -51,11 +66,9 @@ def main():
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
         # Every language the game speaks has its pimbleton_<code>.ts here; English is the
-        # source, and an English file (if any) holds only plural forms.
+        # source and needs none.
         for original in sorted(ts_dir.glob("pimbleton_*.ts")):
             language = original.stem.split("_", 1)[1]
-            if language == "en":
-                continue
             copy = Path(tmp) / original.name
             shutil.copyfile(original, copy)
             run = subprocess.run([lupdate, "-silent", "-locations", "none", str(src), "-ts", str(copy)],
@@ -71,7 +84,7 @@ def main():
             count = sum(1 for _ in ET.parse(copy).getroot().iter("message"))
             if count == 0:
                 failures.append(f"{language}: lupdate found no text at all in {src}")
-            failures += [f"{language}: {p}" for p in problems(copy)]
+            failures += [f"{language}: {p}" for p in problems(copy, language)]
             print(f"{language}: {count} texts checked")
     for f in failures:
         print(f)

@@ -6,9 +6,13 @@
 
 #include "app/GameApp.h"
 #include "app/Translations.h"
+#include "rules/core/GameState.h"
+#include "rules/core/StatusField.h"
 #include "rules/core/WindowNames.h"
 
 #include <QAbstractButton>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -142,6 +146,53 @@ private slots:
             QCoreApplication::processEvents();
             found << overflows(w);
         }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // The main window's panel reads cleanly with long figures: each figure's caption, value
+    // and unit keep clear of the next column's (no "24 Stunden Tage: 0"), and no text of the
+    // panel is set smaller than the panel's own type.
+    void mainPanelReadsCleanly_data() { languages_data(); }
+    void mainPanelReadsCleanly()
+    {
+        QFETCH(QString, language);
+        QCOMPARE(Translations::install(QLocale(language)), language);
+        GameFixture f;
+        f.seed({{Key::FOOD, "100"}, {Key::Funds, "10000.95"}, {Key::Days, "365"}});
+        f.startGame();
+        QWidget* main = f.window(Window::frmMain);
+        auto* panel = main->findChild<QFrame*>(QStringLiteral("statusPanel"));
+        QVERIFY(panel);
+        auto* grid = qobject_cast<QGridLayout*>(panel->layout());
+        QVERIFY(grid);
+        // Clear of the next column by at least two blanks of the panel's type, and within the
+        // panel.
+        const int clear = panel->fontMetrics().horizontalAdvance(QStringLiteral("  "));
+        QStringList found;
+        for (const char* status : {"Good", "Hungry!", "Unhappy"}) {
+            f.game().lblStatus->setText(QLatin1String(status));
+            QCoreApplication::processEvents();
+            grid->activate();
+            for (int row = 0; row < 2; ++row)
+                for (int col = 0; col < 3; ++col) {
+                    QLayout* item = grid->itemAtPosition(row, col)->layout();
+                    QStringList texts;
+                    for (int i = 0; i < item->count(); ++i)
+                        if (auto* l = qobject_cast<QLabel*>(item->itemAt(i)->widget()))
+                            texts << l->text();
+                    const int room = grid->cellRect(row, col).width() + grid->horizontalSpacing();
+                    const int needed = item->sizeHint().width();
+                    // The last column has only the panel's edge beside it.
+                    if (room - needed < (col < 2 ? clear : 0))
+                        found << QStringLiteral("\"%1\" needs %2 px of %3").arg(texts.join(u' ')).arg(needed).arg(room);
+                }
+        }
+        for (QLabel* l : panel->findChildren<QLabel*>())
+            if (l->font().pointSizeF() < panel->font().pointSizeF())
+                found << QStringLiteral("\"%1\" is set in %2 pt, not %3 pt")
+                             .arg(l->text())
+                             .arg(l->font().pointSizeF())
+                             .arg(panel->font().pointSizeF());
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 

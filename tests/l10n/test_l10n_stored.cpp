@@ -113,7 +113,7 @@ private slots:
     }
 
     // The status fields hold English; the windows show their words and job titles translated,
-    // their numbers as they are.
+    // their numbers with the language's decimal sign.
     void heldValuesAreShownTranslated_data()
     {
         QTest::addColumn<QString>("language");
@@ -124,7 +124,9 @@ private slots:
         QTest::newRow("de no job") << QStringLiteral("de") << QStringLiteral("UNEMPLOYED")
                                    << QStringLiteral("ARBEITSLOS");
         QTest::newRow("fr status") << QStringLiteral("fr") << QStringLiteral("Good") << QStringLiteral("Bien");
-        QTest::newRow("fr money") << QStringLiteral("fr") << QStringLiteral("10500.5") << QStringLiteral("10500.5");
+        QTest::newRow("fr money") << QStringLiteral("fr") << QStringLiteral("10500.5") << QStringLiteral("10500,5");
+        QTest::newRow("de money") << QStringLiteral("de") << QStringLiteral("10500.5") << QStringLiteral("10500,5");
+        QTest::newRow("en money") << QStringLiteral("en") << QStringLiteral("10500.5") << QStringLiteral("10500.5");
         QTest::newRow("en status") << QStringLiteral("en") << QStringLiteral("Unhappy") << QStringLiteral("Unhappy");
     }
     void heldValuesAreShownTranslated()

@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -75,7 +76,7 @@ struct Decimal {
     bool hasDigit() const { return wholeEnd > wholeBegin || fractionEnd > fractionBegin; }
 };
 
-Decimal readDecimal(const QString& text)
+Decimal readDecimal(const QString& text, QChar alsoPoint = {})
 {
     Decimal d;
     qsizetype i = 0;
@@ -86,7 +87,7 @@ Decimal readDecimal(const QString& text)
     d.wholeBegin = i;
     d.wholeEnd = i = skipDigits(text, i);
     d.fractionBegin = d.fractionEnd = i;
-    if (i < text.size() && text[i] == u'.') {
+    if (i < text.size() && (text[i] == u'.' || (!alsoPoint.isNull() && text[i] == alsoPoint))) {
         d.fractionBegin = ++i;
         d.fractionEnd = i = skipDigits(text, i);
     }
@@ -128,11 +129,11 @@ double toNumber(const QString& text)
     return parseNumber(text).value_or(0.0);
 }
 
-std::optional<double> parseTypedNumber(const QString& text)
+std::optional<double> parseTypedNumber(const QString& text, QChar alsoPoint)
 {
     // One pass over the text, however long: a sign, digits and one point, nothing else, and
     // at least one digit, before or after the point.
-    const Decimal d = readDecimal(text);
+    const Decimal d = readDecimal(text, alsoPoint);
     if (d.end != text.size() || !d.hasDigit())
         return std::nullopt;
     // Leading zeros and trailing decimal zeros say nothing: what is left is the number.
@@ -157,6 +158,79 @@ std::optional<double> parseTypedNumber(const QString& text)
     if (!ok || !std::isfinite(value))
         value = whole.isEmpty() ? 0.0 : std::numeric_limits<double>::infinity();
     return d.negative ? -value : value;
+}
+
+namespace {
+QLocale& shownLanguage()
+{
+    static QLocale language = QLocale::c();
+    return language;
+}
+
+bool shownAsHeld()
+{
+    return shownLanguage().language() == QLocale::C || shownLanguage().language() == QLocale::English;
+}
+
+// The language's decimal sign where it is a single character other than the point.
+QChar decimalComma()
+{
+    const QString sign = shownLanguage().decimalPoint();
+    return !shownAsHeld() && sign.size() == 1 && sign != QLatin1String(".") ? sign[0] : QChar();
+}
+} // namespace
+
+void showNumbersFor(const QLocale& language)
+{
+    shownLanguage() = language;
+}
+
+QString shownNumber(const QString& held)
+{
+    const QChar comma = decimalComma();
+    if (comma.isNull() || !parseNumber(held))
+        return held;
+    QString shown = held;
+    return shown.replace(QLatin1Char('.'), comma);
+}
+
+QString shownMoney(const QString& held)
+{
+    if (shownAsHeld() || !parseNumber(held))
+        return held;
+    // Cents are written in two places: 12.5 is 12.50. Finer amounts keep their digits.
+    QString money = held;
+    const qsizetype point = money.indexOf(QLatin1Char('.'));
+    if (point >= 0 && money.size() - point - 1 == 1)
+        money += QLatin1Char('0');
+    return shownNumber(money);
+}
+
+QString shownMoneyFigure(const QString& held)
+{
+    if (shownAsHeld() || !parseNumber(held))
+        return held;
+    // The locale's own pattern for one dollar ("1 $" in German and French) says where the
+    // sign goes and what stands between.
+    QString pattern = shownLanguage().toCurrencyString(1.0, QStringLiteral("$"), 0);
+    return pattern.replace(QLatin1Char('1'), shownMoney(held));
+}
+
+QString shownPrice(const QString& price)
+{
+    if (shownAsHeld() || !price.startsWith(QLatin1Char('$')))
+        return price;
+    return shownMoneyFigure(price.mid(1));
+}
+
+int count(const QString& held)
+{
+    return int(std::clamp(std::floor(toNumber(held)), -1e9, 1e9));
+}
+
+std::optional<double> parseTypedAmount(const QString& text)
+{
+    return parseTypedNumber(text, decimalComma());
 }
 
 double Int(double value)

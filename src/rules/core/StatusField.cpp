@@ -43,5 +43,8 @@ QString shownValue(const QString& held)
 {
     const QByteArray key = held.toUtf8();
     const QString status = QCoreApplication::translate("StatusField", key.constData());
-    return status != held ? status : shownJobTitle(held);
+    if (status != held)
+        return status;
+    const QString title = shownJobTitle(held);
+    return title != held ? title : shownNumber(held);
 }

@@ -30,6 +30,7 @@ private:
 };
 
 // A field's value as a window shows it, in the player's language: the status words ("Good",
-// "Hungry!", "Unhappy") and the job titles are translated, numbers are shown as held. The
-// field itself keeps the English text that the rules compare.
+// "Hungry!", "Unhappy") and the job titles are translated, numbers are written as the
+// language writes them (shownNumber). The field itself keeps the English text that the rules
+// compare.
 QString shownValue(const QString& held);

@@ -2,6 +2,7 @@
 
 #include "GameState.h"
 #include "Mood.h"
+#include "NumberText.h"
 
 #include <QCoreApplication>
 
@@ -9,8 +10,9 @@ QString statusLine(const Mood& mood, const QString& hours, const QString& funds)
 {
     const QString left = hours == QLatin1String("1")
                              ? QCoreApplication::translate("StatusLine", "1 hour left")
-                             : QCoreApplication::translate("StatusLine", "%1 hours left").arg(hours);
-    return QCoreApplication::translate("StatusLine", "%1 - %2 - $%3 funds").arg(mood.words(), left, funds);
+                             : QCoreApplication::translate("StatusLine", "%1 hours left", nullptr, count(hours))
+                                   .arg(shownNumber(hours));
+    return QCoreApplication::translate("StatusLine", "%1 - %2 - $%3 funds").arg(mood.words(), left, shownMoney(funds));
 }
 
 StatusLine::StatusLine(GameState& game, MoodWatch& mood, QObject* parent) : QObject(parent), game_(game), mood_(mood)

@@ -31,7 +31,7 @@ struct Payment {
 std::variant<Payment, Bank::Reply> check(const GameState& g, const QString& typed, const QString& offer,
                                          const QString& owedText, const QString& account)
 {
-    const std::optional<double> amount = parseTypedNumber(typed);
+    const std::optional<double> amount = parseTypedAmount(typed);
     if (!amount)
         return refusal(Bank::tr("Please type the amount as a number of dollars, such as %1, using only the "
                                 "digits 0 to 9 and at most one decimal point.")
@@ -46,8 +46,9 @@ std::variant<Payment, Bank::Reply> check(const GameState& g, const QString& type
         return refusal(Bank::tr("You do not have that much money!"), Dialogs::Critical);
     const double owed = toNumber(owedText);
     if (owed - *amount < 0)
-        return refusal(Bank::tr("You only have $%1 in your %2!").arg(owedText, account), Dialogs::Critical);
-    return Payment{*amount, owed, typed == owedText};
+        return refusal(Bank::tr("You only have $%1 in your %2!").arg(shownMoney(owedText), account), Dialogs::Critical);
+    // Typed as the bank writes the debt: as held, or as the player's language shows it.
+    return Payment{*amount, owed, typed == owedText || typed == shownMoney(owedText)};
 }
 
 } // namespace
@@ -95,14 +96,16 @@ Bank::Reply Bank::borrow()
     // owed so far. The first loan is therefore free of interest.
     const double owed = s.number(Key::LoanPayment, QStringLiteral("0"));
     const double total = Int(owed * (toNumber(rate_) / 100) + 1000 * n);
-    return done(tr("Your loan has been accepted. Total amount payable $%1").arg(numberText(total)),
+    return done(tr("Your loan has been accepted. Total amount payable $%1").arg(shownMoney(numberText(total))),
                 [this, total] { s.put(Key::LoanPayment, total); });
 }
 
 Bank::Reply Bank::loanInformation() const
 {
-    return done(tr("You have %1 loans. You owe $%2. Interest is calculated when you sleep.")
-                    .arg(s.get(Key::Loans, QStringLiteral("0")), s.get(Key::LoanPayment, QStringLiteral("0"))));
+    // The count picks the words' form; the figures are shown as held.
+    const QString loans = s.get(Key::Loans, QStringLiteral("0"));
+    return done(tr("You have %1 loans. You owe $%2. Interest is calculated when you sleep.", nullptr, count(loans))
+                    .arg(shownNumber(loans), shownMoney(s.get(Key::LoanPayment, QStringLiteral("0")))));
 }
 
 std::optional<Bank::Reply> Bank::loanPaymentRefused() const
@@ -140,7 +143,8 @@ Bank::Reply Bank::payLoan(const QString& typed)
     }
     game_.pay(pay.amount);
     s.put(Key::LoanPayment, pay.owed - pay.amount);
-    return done(tr("You now have $%1 left to pay off").arg(s.get(Key::LoanPayment, QStringLiteral("0"))), clearLoans);
+    return done(tr("You now have $%1 left to pay off").arg(shownMoney(s.get(Key::LoanPayment, QStringLiteral("0")))),
+                clearLoans);
 }
 
 std::optional<Bank::Reply> Bank::rentPaymentRefused() const
@@ -175,5 +179,5 @@ Bank::Reply Bank::payRent(const QString& typed)
     }
     s.put(Key::RentAmt, pay.owed - pay.amount);
     game_.pay(pay.amount);
-    return done(tr("You now have $%1 owing in your rent account.").arg(s.get(Key::RentAmt, QStringLiteral("0"))));
+    return done(tr("You now have $%1 owing in your rent account.").arg(shownMoney(s.get(Key::RentAmt, QStringLiteral("0")))));
 }

@@ -4,6 +4,8 @@
 #include "ScreenReader.h"
 #include "Twips.h"
 
+#include "rules/core/NumberText.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -290,4 +292,15 @@ Picture* placedPicture(QWidget* parent, const char* name, const QString& picture
     p->setAccessibleName(accessible);
     p->setGeometry(twipsRect(left, top, size, size));
     return p;
+}
+
+void showCountedUnit(QLabel* unit, const char* context, const char* source, const QString& held)
+{
+    unit->setText(QCoreApplication::translate(context, source, nullptr, count(held)));
+}
+
+void gapAfterCaption(QHBoxLayout* row, QLabel* caption)
+{
+    if (!caption->text().endsWith(QLatin1Char('$')))
+        row->addSpacing(px(60));
 }

@@ -79,6 +79,13 @@ class QPushButton;
 
 // A plain-text label, bold where asked, named where a name is given.
 QLabel* textLabel(QWidget* parent, const QString& text, bool bold = false, const char* name = nullptr);
+// A unit beside a counted figure ("bottles."), in the form the figure's count asks for in the
+// player's language ("Flasche."/"Flaschen."): the unit untranslated with its translation
+// context, and the figure as held.
+void showCountedUnit(QLabel* unit, const char* context, const char* source, const QString& held);
+// A money caption that ends in the dollar sign ("Funds: $") stands right before its figure;
+// a caption that leaves the sign to the figure ("Geld:" beside "500 $") keeps a gap.
+void gapAfterCaption(QHBoxLayout* row, QLabel* caption);
 // A row of labels side by side at a place given in twips, which makes room as their texts grow.
 QHBoxLayout* labelRow(QWidget* parent, int left, int top, int width, int height, int spacingTwips = 0);
 // A plain-text label placed in twips, wrapped at its width, bold and with its type scaled

@@ -2,15 +2,19 @@
 
 #include "Controls.h"
 
+#include "rules/core/NumberText.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 
 namespace {
 
 constexpr const char* PhraseProperty = "pimbleton_phrase";
+constexpr const char* PhraseContextProperty = "pimbleton_phraseContext";
 constexpr const char* PassedByProperty = "pimbleton_passedBy";
 constexpr const char* PassesByProperty = "pimbleton_passesBy";
 constexpr const char* PressAfterAnswerProperty = "pimbleton_pressAfterAnswer";
@@ -23,8 +27,15 @@ public:
     QString text(QAccessible::Text t) const override
     {
         auto* label = static_cast<QLabel*>(widget());
-        if (t == QAccessible::Name)
-            return label->property(PhraseProperty).toString().arg(label->text());
+        if (t == QAccessible::Name) {
+            const QVariant context = label->property(PhraseContextProperty);
+            if (!context.isValid())
+                return label->property(PhraseProperty).toString().arg(label->text());
+            return QCoreApplication::translate(context.toByteArray().constData(),
+                                               label->property(PhraseProperty).toByteArray().constData(), nullptr,
+                                               count(label->text()))
+                .arg(label->text());
+        }
         return QAccessibleWidget::text(t);
     }
 };
@@ -173,6 +184,14 @@ void hearAsPhrase(QLabel* value, const QString& phrase, std::initializer_list<QW
     renew(value);
     for (QWidget* w : wordsAround)
         passBy(w);
+}
+
+void hearAsCountedPhrase(QLabel* value, const char* context, const char* phrase,
+                         std::initializer_list<QWidget*> wordsAround)
+{
+    value->setProperty(PhraseContextProperty, QByteArray(context));
+    hearAsPhrase(value, QString::fromUtf8(phrase), wordsAround);
+    value->setProperty(PhraseProperty, QByteArray(phrase));
 }
 
 void passBy(QWidget* widget)

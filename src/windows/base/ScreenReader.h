@@ -16,6 +16,12 @@ class QWidget;
 // follows the value. The caption and unit beside it are passed by.
 void hearAsPhrase(QLabel* value, const QString& phrase, std::initializer_list<QWidget*> wordsAround = {});
 
+// As hearAsPhrase, for a phrase whose words follow the figure's count ("1 Flasche",
+// "2 Flaschen"): the phrase is given untranslated, with its translation context, and is
+// translated with the figure's count each time it is read.
+void hearAsCountedPhrase(QLabel* value, const char* context, const char* phrase,
+                         std::initializer_list<QWidget*> wordsAround = {});
+
 // A decoration, or words that are heard elsewhere: a screen reader passes it by (it is left
 // out of its parent's children).
 void passBy(QWidget* widget);

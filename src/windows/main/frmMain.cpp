@@ -289,17 +289,17 @@ void frmMain::buildButtons(QWidget* area)
     }
 }
 
-QLabel* frmMain::showField(QWidget* parent, const char* name)
+QLabel* frmMain::showField(QWidget* parent, const char* name, QString (*shown)(const QString&))
 {
     StatusField* field = game_.findChild<StatusField*>(QLatin1String(name));
-    auto* label = new QLabel(shownValue(field->text()), parent);
+    auto* label = new QLabel(shown(field->text()), parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
     // The field holds English; the label shows it in the player's language.
-    connect(field, &StatusField::changed, label, [label](const QString& held) { label->setText(shownValue(held)); });
+    connect(field, &StatusField::changed, label, [label, shown](const QString& held) { label->setText(shown(held)); });
     return label;
 }
 
@@ -322,29 +322,44 @@ void frmMain::buildPanel(QWidget* area)
         return l;
     };
     // Each item: caption, field, unit, heard as one phrase; three rows of three.
-    auto item = [&](int row, int col, const QString& caption, const char* name, const QString& unit,
-                    const QString& phrase) {
+    // A counted unit (untranslated, as its count picks its form) follows its figure, and so
+    // does the phrase heard; the percent sign is the same for every count.
+    auto item = [&](int row, int col, const QString& caption, const char* name, const char* countedUnit,
+                    const char* phrase, QString (*shown)(const QString&) = shownValue, bool percent = false) {
         auto* box = new QHBoxLayout;
         box->setSpacing(px(45));
         QLabel* captionLabel = text(caption);
-        QLabel* value = showField(panel, name);
+        QLabel* value = showField(panel, name, shown);
         box->addWidget(captionLabel);
         box->addWidget(value);
-        QLabel* unitLabel = unit.isEmpty() ? nullptr : text(unit);
-        if (unitLabel)
+        QLabel* unitLabel = countedUnit ? text({}) : nullptr;
+        if (unitLabel) {
             box->addWidget(unitLabel);
+            StatusField* field = game_.findChild<StatusField*>(QLatin1String(name));
+            auto follow = [unitLabel, countedUnit](const QString& held) {
+                showCountedUnit(unitLabel, "frmMain", countedUnit, held);
+            };
+            follow(field->text());
+            connect(field, &StatusField::changed, unitLabel, follow);
+            hearAsCountedPhrase(value, "frmMain", phrase, {captionLabel});
+            passBy(unitLabel);
+        } else {
+            hearAsPhrase(value, tr(phrase), {captionLabel});
+        }
+        if (percent) {
+            QLabel* sign = text(QStringLiteral("%"));
+            box->addWidget(sign);
+            passBy(sign);
+        }
         box->addStretch();
         grid->addLayout(box, row, col);
-        hearAsPhrase(value, phrase, {captionLabel});
-        if (unitLabel)
-            passBy(unitLabel);
     };
-    item(0, 0, tr("Time Left:"), "lblTime", tr("hours"), tr("Time left: %1 hours"));
-    item(0, 1, tr("Days:"), "lblDays", {}, tr("Days: %1"));
-    item(0, 2, tr("Food:"), "lblFood", tr("servings."), tr("Food: %1 servings"));
-    item(1, 0, tr("Funds: $"), "lblFunds", {}, tr("Funds: $%1"));
-    item(1, 1, tr("Status:"), "lblStatus", {}, tr("Status: %1"));
-    item(1, 2, tr("Happiness:"), "lblHappiness", QStringLiteral("%"), tr("Happiness: %1%"));
+    item(0, 0, tr("Time Left:"), "lblTime", QT_TR_N_NOOP("hours"), QT_TR_N_NOOP("Time left: %1 hours"));
+    item(0, 1, tr("Days:"), "lblDays", nullptr, QT_TR_NOOP("Days: %1"));
+    item(0, 2, tr("Food:"), "lblFood", QT_TR_N_NOOP("servings."), QT_TR_N_NOOP("Food: %1 servings"));
+    item(1, 0, tr("Funds: $"), "lblFunds", nullptr, QT_TR_NOOP("Funds: $%1"), shownMoneyFigure);
+    item(1, 1, tr("Status:"), "lblStatus", nullptr, QT_TR_NOOP("Status: %1"));
+    item(1, 2, tr("Happiness:"), "lblHappiness", nullptr, QT_TR_NOOP("Happiness: %1%"), shownValue, true);
     // The last row runs across the panel: the longest job titles need more than a column.
     auto* last = new QHBoxLayout;
     last->setSpacing(px(45));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "windows/base/GameWindow.h"
+#include "rules/core/StatusField.h"
 
 class Game;
 class GameState;
@@ -54,7 +55,7 @@ private:
     void buildPlayStrip(QWidget* area);
     void buildButtons(QWidget* area);
     void buildPanel(QWidget* area);
-    QLabel* showField(QWidget* parent, const char* name);
+    QLabel* showField(QWidget* parent, const char* name, QString (*shown)(const QString&) = shownValue);
     void storePosition();
     void exitGame();
     void askForAttention(const QString& reason);

@@ -1,5 +1,7 @@
 #include "frmFinish.h"
 
+#include "rules/core/NumberText.h"
+
 #include "windows/base/Controls.h"
 #include "rules/core/GameTimer.h"
 #include "windows/base/Twips.h"
@@ -42,7 +44,7 @@ frmFinish::frmFinish(Services& services) : GameWindow(services, tr(" Congratulat
 
 void frmFinish::animate()
 {
-    lblScore->setText(s.get(Key::Score, QStringLiteral("0")));
+    lblScore->setText(shownNumber(s.get(Key::Score, QStringLiteral("0"))));
     const int rise[4] = {80, 40, 80, 40};
     for (int i = 0; i < 4; ++i)
         tops[i] -= rise[i];

@@ -1,5 +1,7 @@
 #include "frmInfo.h"
 
+#include "rules/core/NumberText.h"
+
 #include "windows/base/Controls.h"
 #include "rules/core/GameTimer.h"
 #include "windows/base/ScreenReader.h"
@@ -32,11 +34,12 @@ frmInfo::frmInfo(Services& services) : GameWindow(services, tr(" Information..."
         const char* initial;
         const char* explanation;
         const char* phrase; // as a screen reader hears it, %1 the figure
+        bool counted = false; // the phrase's words follow the figure's count
     } figures[] = {
         {QT_TR_NOOP("Score:"), &lblScore, "lblScore", "0", QT_TR_NOOP("Points are determined by time, happiness etc."),
          QT_TR_NOOP("Score: %1")},
         {QT_TR_NOOP("Playing Time:"), &lblTime, "lblTime", "0",
-         QT_TR_NOOP("Time the current game has been open (seconds)."), QT_TR_NOOP("Playing time: %1 seconds")},
+         QT_TR_NOOP("Time the current game has been open (seconds)."), QT_TR_N_NOOP("Playing time: %1 seconds"), true},
         {QT_TR_NOOP("Rating:"), &lblRating, "lblRating", "1", QT_TR_NOOP("The rating Pimble has given you (1-10)."),
          QT_TR_NOOP("Rating: %1")},
         {QT_TR_NOOP("Percent Complete:"), &lblComplete, "lblComplete", "0",
@@ -53,7 +56,10 @@ frmInfo::frmInfo(Services& services) : GameWindow(services, tr(" Information..."
         *f.value = textLabel(holder, QLatin1String(f.initial));
         (*f.value)->setObjectName(QLatin1String(f.name));
         row->addWidget(*f.value);
-        hearAsPhrase(*f.value, tr(f.phrase), {caption});
+        if (f.counted)
+            hearAsCountedPhrase(*f.value, "frmInfo", f.phrase, {caption});
+        else
+            hearAsPhrase(*f.value, tr(f.phrase), {caption});
         row->addStretch();
         QLabel* explanation = textLabel(this, tr(f.explanation));
         explanation->setStyleSheet(QStringLiteral("color: #404040;"));
@@ -76,13 +82,13 @@ void frmInfo::load()
 {
     refresh();
     // The number of starts is read once: it changes only when the game is started again.
-    lblRun->setText(s.store().GetSetting(Section::Startup, Key::RunValue, 0.0));
+    lblRun->setText(shownNumber(s.store().GetSetting(Section::Startup, Key::RunValue, 0.0)));
 }
 
 void frmInfo::refresh()
 {
-    lblScore->setText(s.get(Key::Score, QStringLiteral("0")));
-    lblTime->setText(s.get(Key::Time, QStringLiteral("0")));
-    lblRating->setText(s.get(Key::Rating, QStringLiteral("1")));
-    lblComplete->setText(s.get(Key::Complete, QStringLiteral("0")));
+    lblScore->setText(shownNumber(s.get(Key::Score, QStringLiteral("0"))));
+    lblTime->setText(shownNumber(s.get(Key::Time, QStringLiteral("0"))));
+    lblRating->setText(shownNumber(s.get(Key::Rating, QStringLiteral("1"))));
+    lblComplete->setText(shownNumber(s.get(Key::Complete, QStringLiteral("0"))));
 }

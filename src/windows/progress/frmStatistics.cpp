@@ -1,5 +1,6 @@
 #include "frmStatistics.h"
 
+#include "rules/core/NumberText.h"
 #include "rules/core/StatusField.h"
 
 #include "windows/base/Controls.h"
@@ -30,18 +31,18 @@ struct Figure {
 
 // Two figures to a panel; the left column first, top to bottom, then the right one.
 constexpr Figure figures[6][2] = {
-    {{QT_TRANSLATE_NOOP("frmStatistics", "Time Left:"), "lblTime", "24", QT_TRANSLATE_NOOP("frmStatistics", "hours"),
+    {{QT_TRANSLATE_NOOP("frmStatistics", "Time Left:"), "lblTime", "24", QT_TRANSLATE_N_NOOP("frmStatistics", "hours"),
       QT_TRANSLATE_NOOP("frmStatistics", "Hours remaining in the current day."), nullptr,
-      QT_TRANSLATE_NOOP("frmStatistics", "Time left: %1 hours")},
+      QT_TRANSLATE_N_NOOP("frmStatistics", "Time left: %1 hours")},
      {QT_TRANSLATE_NOOP("frmStatistics", "Days:"), "lblDays", "0", nullptr,
       QT_TRANSLATE_NOOP("frmStatistics", "Days passed since you began playing."), nullptr,
       QT_TRANSLATE_NOOP("frmStatistics", "Days: %1")}},
     {{QT_TRANSLATE_NOOP("frmStatistics", "Happiness:"), "lblHappiness", "100", "%",
       QT_TRANSLATE_NOOP("frmStatistics", "Level of happiness."), nullptr,
       QT_TRANSLATE_NOOP("frmStatistics", "Happiness: %1%")},
-     {QT_TRANSLATE_NOOP("frmStatistics", "Food:"), "lblFood", "0", QT_TRANSLATE_NOOP("frmStatistics", "servings."),
+     {QT_TRANSLATE_NOOP("frmStatistics", "Food:"), "lblFood", "0", QT_TRANSLATE_N_NOOP("frmStatistics", "servings."),
       QT_TRANSLATE_NOOP("frmStatistics", "The amount of food you have left."), nullptr,
-      QT_TRANSLATE_NOOP("frmStatistics", "Food: %1 servings")}},
+      QT_TRANSLATE_N_NOOP("frmStatistics", "Food: %1 servings")}},
     {{QT_TRANSLATE_NOOP("frmStatistics", "Job:"), "Label6", "UNEMPLOYED", nullptr,
       QT_TRANSLATE_NOOP("frmStatistics", "Your current job description."), nullptr,
       QT_TRANSLATE_NOOP("frmStatistics", "Job: %1")},
@@ -104,10 +105,21 @@ frmStatistics::frmStatistics(Services& services, GameState& game)
             QLabel* value = textLabel(panel, shownValue(QLatin1String(f.initial)));
             value->setObjectName(QLatin1String(f.name));
             row->addWidget(value);
-            hearAsPhrase(value, tr(f.phrase), {caption});
-            if (f.unit) {
+            if (f.unit && qstrcmp(f.unit, "%") != 0) {
+                // A unit whose form follows the figure's count, and so does the phrase heard.
                 row->addSpacing(px(60));
-                QLabel* unit = textLabel(panel, tr(f.unit));
+                QLabel* unit = textLabel(panel, QString());
+                showCountedUnit(unit, "frmStatistics", f.unit, QLatin1String(f.initial));
+                countedUnits_.append({value, unit, f.unit});
+                row->addWidget(unit);
+                passBy(unit);
+                hearAsCountedPhrase(value, "frmStatistics", f.phrase, {caption});
+            } else {
+                hearAsPhrase(value, tr(f.phrase), {caption});
+            }
+            if (f.unit && qstrcmp(f.unit, "%") == 0) {
+                row->addSpacing(px(60));
+                QLabel* unit = textLabel(panel, QStringLiteral("%"));
                 row->addWidget(unit);
                 passBy(unit);
             }
@@ -158,22 +170,26 @@ QLabel* frmStatistics::figure(const char* name) const
 
 void frmStatistics::refresh()
 {
-    auto fromMain = [&](const char* name, StatusField* GameState::*field) {
-        figure(name)->setText(shownValue((game_.*field)->text()));
+    auto fromMain = [&](const char* name, StatusField* GameState::*field,
+                        QString (*shown)(const QString&) = shownValue) {
+        figure(name)->setText(shown((game_.*field)->text()));
     };
-    auto fromStore = [&](const char* name, QLatin1String key, const char* def) {
-        figure(name)->setText(s.get(key, QLatin1String(def)));
+    auto fromStore = [&](const char* name, QLatin1String key, const char* def,
+                         QString (*shown)(const QString&) = shownMoneyFigure) {
+        figure(name)->setText(shown(s.get(key, QLatin1String(def))));
     };
     fromMain("lblTime", &GameState::lblTime);
     fromMain("lblDays", &GameState::lblDays);
     fromMain("lblFood", &GameState::lblFood);
-    fromMain("lblFunds", &GameState::lblFunds);
+    fromMain("lblFunds", &GameState::lblFunds, shownMoneyFigure);
     fromMain("lblStatus", &GameState::lblStatus);
     fromMain("lblHappiness", &GameState::lblHappiness);
     fromStore("lblRentOwe", Key::RentAmt, "0");
     fromStore("lblRentPW", Key::Rent, "240");
     fromMain("Label6", &GameState::Label6);
-    fromStore("Label13", Key::Loans, "0");
+    fromStore("Label13", Key::Loans, "0", shownNumber);
     fromStore("Label23", Key::LoanPayment, "0");
     fromStore("Label28", Key::BankAmt, "0");
+    for (const CountedUnit& c : countedUnits_)
+        showCountedUnit(c.unit, "frmStatistics", c.source, c.figure->text());
 }

@@ -2,6 +2,8 @@
 
 #include "windows/base/GameWindow.h"
 
+#include <QList>
+
 class GameState;
 class GameTimer;
 class QLabel;
@@ -22,4 +24,11 @@ private:
 
     GameState& game_;
     GameTimer* Timer1;
+    // The counted units ("hours", "servings."), each beside its figure: its form follows it.
+    struct CountedUnit {
+        QLabel* figure;
+        QLabel* unit;
+        const char* source;
+    };
+    QList<CountedUnit> countedUnits_;
 };

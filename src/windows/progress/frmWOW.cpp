@@ -1,6 +1,8 @@
 #include "frmWOW.h"
 
 #include "windows/base/Controls.h"
+#include "windows/base/Twips.h"
+#include "rules/core/NumberText.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,12 +19,14 @@ frmWOW::frmWOW(Services& services) : GameWindow(services, tr(" Congratulations!"
     Label14->setWordWrap(false);
     Label14->adjustSize();
     Label13 = placedText(this, "Label13", QString(), 2280, 2040, 1800, 300, true);
-    // The new funds follow the dollar sign.
-    Label13->move(Label14->geometry().right() + 1, Label13->y());
+    // The new funds follow the dollar sign, or stand a gap after a caption that leaves the
+    // sign to them.
+    const int gap = Label14->text().endsWith(QLatin1Char('$')) ? 1 : px(60);
+    Label13->move(Label14->geometry().right() + gap, Label13->y());
     connect(returnButton(this, "Command1", 3855, 2820), &QPushButton::clicked, this, &frmWOW::goBack);
 }
 
 void frmWOW::showFunds(const QString& funds)
 {
-    Label13->setText(funds);
+    Label13->setText(shownMoneyFigure(funds));
 }

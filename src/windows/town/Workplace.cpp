@@ -1,5 +1,7 @@
 #include "Workplace.h"
 
+#include "rules/core/NumberText.h"
+
 #include "rules/town/Employment.h"
 #include "rules/town/Shop.h"
 #include "TownLook.h"
@@ -31,7 +33,7 @@ Workplace::Workplace(Services& services, GameState& game, const Look& look)
         names.append(name);
         connect(name, &ClickLabel::clicked, this, [this, &item] { buy(s, game_, item); });
 
-        place(textLabel(this, QLatin1String(item.priceText), true, item.priceName), item.priceLeft, item.top);
+        place(textLabel(this, shownPrice(QLatin1String(item.priceText)), true, item.priceName), item.priceLeft, item.top);
     }
 
     // All the items of a shop in one size: the size that fits the longest.

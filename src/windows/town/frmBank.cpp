@@ -3,6 +3,7 @@
 #include "windows/base/Controls.h"
 #include "rules/core/GameState.h"
 #include "rules/core/GameTimer.h"
+#include "rules/core/NumberText.h"
 #include "windows/base/ScreenReader.h"
 #include "windows/base/Twips.h"
 #include "rules/town/Employment.h"
@@ -51,7 +52,7 @@ frmBank::frmBank(Services& services, GameState& game)
         place(link, 240, top);
         connect(link, &ClickLabel::clicked, this, move.action);
         // Centred on its line, as the rate beside it.
-        place(textLabel(this, QLatin1String(move.amount), false, move.amountName), 1320, top, 720, 285);
+        place(textLabel(this, shownPrice(QLatin1String(move.amount)), false, move.amountName), 1320, top, 720, 285);
         top += 330;
     }
 
@@ -77,6 +78,7 @@ frmBank::frmBank(Services& services, GameState& game)
     QHBoxLayout* rent = labelRow(this, 240, 2550, 2400, 285);
     QLabel* rentCaption = textLabel(this, tr("Rent Owing $"), false, "Label21");
     rent->addWidget(rentCaption);
+    gapAfterCaption(rent, rentCaption);
     rent->addWidget(Label20 = textLabel(this, QStringLiteral("0"), true, "Label20"));
     hearAsPhrase(Label20, tr("Rent owing: $%1"), {rentCaption});
     rent->addStretch();
@@ -88,12 +90,14 @@ frmBank::frmBank(Services& services, GameState& game)
     QHBoxLayout* account = labelRow(this, 240, 3390, 3000, 285);
     QLabel* accountCaption = textLabel(this, tr("Account: $"), false, "Label12");
     account->addWidget(accountCaption);
+    gapAfterCaption(account, accountCaption);
     account->addWidget(Label11 = textLabel(this, QStringLiteral("0"), true, "Label11"));
     hearAsPhrase(Label11, tr("Account: $%1"), {accountCaption});
     account->addStretch();
     QHBoxLayout* funds = labelRow(this, 240, 3720, 3000, 285);
     QLabel* fundsCaption = textLabel(this, tr("Funds:    $"), false, "Label14");
     funds->addWidget(fundsCaption);
+    gapAfterCaption(funds, fundsCaption);
     funds->addWidget(Label13 = textLabel(this, QStringLiteral("0"), true, "Label13"));
     hearAsPhrase(Label13, tr("Funds: $%1"), {fundsCaption});
     funds->addStretch();
@@ -114,14 +118,15 @@ frmBank::frmBank(Services& services, GameState& game)
 
     // Only the funds follow the game on their own while the bank is open.
     Timer1 = new GameTimer(s.scheduler(), QStringLiteral("Timer1"), 200, true, this);
-    connect(Timer1, &GameTimer::tick, this, [this] { Label13->setText(s.get(Key::Funds, QStringLiteral("0"))); });
+    connect(Timer1, &GameTimer::tick, this,
+            [this] { Label13->setText(shownMoneyFigure(s.get(Key::Funds, QStringLiteral("0")))); });
 }
 
 void frmBank::load()
 {
-    Label9->setText(bank_.rate());
+    Label9->setText(shownNumber(bank_.rate()));
     showAccount();
-    Label20->setText(s.get(Key::RentAmt, QStringLiteral("0")));
+    Label20->setText(shownMoneyFigure(s.get(Key::RentAmt, QStringLiteral("0"))));
     if (s.get(Key::Job, QStringLiteral("UNEMPLOYED")) == QLatin1String(bankJob().code)) {
         cmdWork->setEnabled(true);
         Command3->setEnabled(false);
@@ -130,8 +135,8 @@ void frmBank::load()
 
 void frmBank::showAccount()
 {
-    Label13->setText(game_.lblFunds->text());
-    Label11->setText(s.get(Key::BankAmt, QStringLiteral("0")));
+    Label13->setText(shownMoneyFigure(game_.lblFunds->text()));
+    Label11->setText(shownMoneyFigure(s.get(Key::BankAmt, QStringLiteral("0"))));
 }
 
 void frmBank::tell(const Bank::Reply& reply)
@@ -198,7 +203,7 @@ void frmBank::payRent()
         return;
     const Bank::Reply reply = bank_.payRent(*typed);
     if (reply.done)
-        Label20->setText(s.get(Key::RentAmt, QStringLiteral("0")));
+        Label20->setText(shownMoneyFigure(s.get(Key::RentAmt, QStringLiteral("0"))));
     tell(reply);
 }
 
@@ -211,7 +216,7 @@ void frmBank::work()
 {
     workShift(s, game_, bankJob());
     // The bank shows the wage in its own funds at once.
-    Label13->setText(game_.lblFunds->text());
+    Label13->setText(shownMoneyFigure(game_.lblFunds->text()));
 }
 
 void frmBank::interview()

@@ -1,6 +1,7 @@
 #include "frmHome.h"
 
 #include "windows/base/Controls.h"
+#include "rules/core/NumberText.h"
 #include "rules/core/GameTimer.h"
 #include "windows/base/ScreenReader.h"
 #include "windows/base/Twips.h"
@@ -28,6 +29,7 @@ frmHome::frmHome(Services& services, GameState& game)
     rent->setSpacing(0);
     QLabel* rentCaption = textLabel(this, tr("Weekly Rent: $"), true, "Label10");
     rent->addWidget(rentCaption);
+    gapAfterCaption(rent, rentCaption);
     rent->addWidget(Label11 = textLabel(this, QStringLiteral("240"), false, "Label11"));
     hearAsPhrase(Label11, tr("Weekly rent: $%1"), {rentCaption});
     rent->addStretch();
@@ -44,9 +46,10 @@ frmHome::frmHome(Services& services, GameState& game)
     QLabel* stockCaption = textLabel(this, tr("Cleaning Solution"), false, "Label7");
     stock->addWidget(stockCaption);
     stock->addWidget(Label8 = textLabel(this, QStringLiteral("0"), true, "Label8"));
-    QLabel* bottles = textLabel(this, tr("bottles."), false, "Label9");
-    stock->addWidget(bottles);
-    hearAsPhrase(Label8, tr("Cleaning solution: %1 bottles"), {stockCaption, bottles});
+    bottles_ = textLabel(this, QString(), false, "Label9");
+    showCountedUnit(bottles_, "frmHome", QT_TR_N_NOOP("bottles."), Label8->text());
+    stock->addWidget(bottles_);
+    hearAsCountedPhrase(Label8, "frmHome", QT_TR_N_NOOP("Cleaning solution: %1 bottles"), {stockCaption, bottles_});
     stock->addStretch();
 
     QHBoxLayout* cleanliness = labelRow(this, 120, 2640, ClientWidth - 240, 300, 60);
@@ -98,9 +101,10 @@ void frmHome::refresh()
 
 void frmHome::showValues()
 {
-    Label8->setText(home_.solution());
-    Label3->setText(home_.cleanliness());
-    Label11->setText(home_.rent());
+    Label8->setText(shownNumber(home_.solution()));
+    showCountedUnit(bottles_, "frmHome", "bottles.", home_.solution());
+    Label3->setText(shownNumber(home_.cleanliness()));
+    Label11->setText(shownMoneyFigure(home_.rent()));
 }
 
 void frmHome::tell(const QString& said)

@@ -28,6 +28,7 @@ private:
     Home home_;
     QLabel* Label11; // weekly rent
     QLabel* Label8;  // bottles in stock
+    QLabel* bottles_; // the unit beside them, in the form their count asks for
     QLabel* Label3;  // cleanliness
     GameTimer* Timer1;
 };
