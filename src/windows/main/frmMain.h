@@ -54,7 +54,8 @@ private:
     void buildPlayStrip(QWidget* area);
     void buildButtons(QWidget* area);
     void buildPanel(QWidget* area);
-    QLabel* showField(QWidget* parent, const char* name);
+    // The label shows the game's status field of that name, in the player's language.
+    void follow(QLabel* label, const char* name);
     void storePosition();
     void exitGame();
     void askForAttention(const QString& reason);

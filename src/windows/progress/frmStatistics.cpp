@@ -5,11 +5,9 @@
 #include "windows/base/Controls.h"
 #include "rules/core/GameState.h"
 #include "rules/core/GameTimer.h"
-#include "windows/base/ScreenReader.h"
 #include "windows/base/Twips.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -93,25 +91,13 @@ frmStatistics::frmStatistics(Services& services, GameState& game)
         column->setContentsMargins(px(90), px(75), px(90), px(75));
         column->setSpacing(0);
         for (const Figure& f : figures[p]) {
-            auto* row = new QHBoxLayout;
-            row->setSpacing(0);
-            const QString captionText = tr(f.caption);
-            QLabel* caption = textLabel(panel, captionText, true);
-            row->addWidget(caption);
+            const QString caption = tr(f.caption);
             // A dollar sign stands right before its figure; other captions keep a gap.
-            if (!captionText.endsWith(QLatin1Char('$')))
-                row->addSpacing(px(60));
-            QLabel* value = textLabel(panel, shownValue(QLatin1String(f.initial)));
-            value->setObjectName(QLatin1String(f.name));
-            row->addWidget(value);
-            hearAsPhrase(value, tr(f.phrase), {caption});
-            if (f.unit) {
-                row->addSpacing(px(60));
-                QLabel* unit = textLabel(panel, tr(f.unit));
-                row->addWidget(unit);
-                passBy(unit);
-            }
-            row->addStretch();
+            auto* row = new FigureRow(panel,
+                                      {caption, f.name, shownValue(QLatin1String(f.initial)), tr(f.phrase),
+                                       f.unit ? tr(f.unit) : QString()},
+                                      {.boldCaption = true, .gap = caption.endsWith(QLatin1Char('$')) ? 0 : 60,
+                                       .unitGap = 60});
             auto* block = new QVBoxLayout;
             block->setSpacing(0);
             block->addLayout(row);
