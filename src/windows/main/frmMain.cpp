@@ -21,8 +21,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 constexpr int ClientWidth = 5160;
 constexpr int ClientHeight = 5820;
@@ -103,13 +101,15 @@ bool frmMain::showTray()
 
 frmMain::~frmMain() = default;
 
+std::function<void()> frmMain::opens(QLatin1String window)
+{
+    return [this, window] { windows().open(window); };
+}
+
 void frmMain::buildMenus()
 {
     auto* bar = new QMenuBar(this);
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
-    auto open = [this](QLatin1String window) -> std::function<void()> {
-        return [this, window] { windows().open(window); };
-    };
     auto menu = [bar](const QString& title, const char* name) {
         QMenu* m = bar->addMenu(title);
         m->setObjectName(QLatin1String(name));
@@ -128,26 +128,26 @@ void frmMain::buildMenus()
         std::function<void()> handler;
         QKeySequence shortcut = {};
     } entries[] = {
-        {file, "mnuReset", QT_TR_NOOP("&New/Reset Game"), open(Window::frmReset)},
-        {file, "mnuInfo", QT_TR_NOOP("&Game Information"), open(Window::frmInfo)},
+        {file, "mnuReset", QT_TR_NOOP("&New/Reset Game"), opens(Window::frmReset)},
+        {file, "mnuInfo", QT_TR_NOOP("&Game Information"), opens(Window::frmInfo)},
         {file, "mnuPause", QT_TR_NOOP("&Pause"), [this] { pauseGame(); }, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {file, nullptr, nullptr, {}},
-        {file, "mnuOptions", QT_TR_NOOP("&Options / Settings"), open(Window::frmOptions)},
+        {file, "mnuOptions", QT_TR_NOOP("&Options / Settings"), opens(Window::frmOptions)},
         {file, nullptr, nullptr, {}},
         {file, "mnuExit", QT_TR_NOOP("E&xit Pimbleton"), [this] { exitGame(); }},
         {actions, "mnuTalk", QT_TR_NOOP("&Talk to other Pimble"), [this] { game_.talk(); }},
-        {actions, "mnuMap", QT_TR_NOOP("T&own Map"), open(Window::frmWork)},
-        {actions, "mnuHome", QT_TR_NOOP("Go &Home"), open(Window::frmHome)},
-        {actions, "mnuPlay", QT_TR_NOOP("&Play with Pimble"), open(Window::frmPlay)},
+        {actions, "mnuMap", QT_TR_NOOP("T&own Map"), opens(Window::frmWork)},
+        {actions, "mnuHome", QT_TR_NOOP("Go &Home"), opens(Window::frmHome)},
+        {actions, "mnuPlay", QT_TR_NOOP("&Play with Pimble"), opens(Window::frmPlay)},
         {actions, nullptr, nullptr, {}},
-        {actions, "mnuStatistics", QT_TR_NOOP("Pimble &Statistics"), open(Window::frmStatistics)},
-        {actions, "mnuDiary", QT_TR_NOOP("Pimble's &Diary..."), open(Window::frmDiary)},
+        {actions, "mnuStatistics", QT_TR_NOOP("Pimble &Statistics"), opens(Window::frmStatistics)},
+        {actions, "mnuDiary", QT_TR_NOOP("Pimble's &Diary..."), opens(Window::frmDiary)},
         {level, "mnuEasy", QT_TR_NOOP("&Easy (Normal Mode)"), [this] { game_.chooseDifficulty(false); }},
         {level, "mnuHard", QT_TR_NOOP("&Hard (Advanced Mode)"), [this] { game_.chooseDifficulty(true); }},
-        {help, "mnuHelp", QT_TR_NOOP("&Help with Pimble"), open(Window::frmHelp)},
+        {help, "mnuHelp", QT_TR_NOOP("&Help with Pimble"), opens(Window::frmHelp)},
         {help, "mnuWeb", QT_TR_NOOP("Pimbleton on the &Web"), [this] { game_.visitWebsite(); }},
         {help, nullptr, nullptr, {}},
-        {help, "mnuAbout", QT_TR_NOOP("&About Pimbleton"), open(Window::frmAbout)},
+        {help, "mnuAbout", QT_TR_NOOP("&About Pimbleton"), opens(Window::frmAbout)},
     };
     for (const auto& e : entries) {
         if (!e.name) {
@@ -265,9 +265,6 @@ void frmMain::showMood()
 
 void frmMain::buildButtons(QWidget* area)
 {
-    const auto open = [this](QLatin1String window) -> std::function<void()> {
-        return [this, window] { windows().open(window); };
-    };
     const struct {
         const char* name;
         const char* caption;
@@ -281,8 +278,8 @@ void frmMain::buildButtons(QWidget* area)
          [this] { game_.eat(); }},
         {"cmdTalk", QT_TR_NOOP("Talk"), "talk", QT_TR_NOOP("Talk to another Pimble over the network"),
          [this] { game_.talk(); }},
-        {"cmdMap", QT_TR_NOOP("Map"), "map", QT_TR_NOOP("Go to the Town Centre"), open(Window::frmWork)},
-        {"cmdPlay", QT_TR_NOOP("Play"), "play", QT_TR_NOOP("Play with Pimble"), open(Window::frmPlay)},
+        {"cmdMap", QT_TR_NOOP("Map"), "map", QT_TR_NOOP("Go to the Town Centre"), opens(Window::frmWork)},
+        {"cmdPlay", QT_TR_NOOP("Play"), "play", QT_TR_NOOP("Play with Pimble"), opens(Window::frmPlay)},
     };
     const int gap = (ClientWidth - 5 * 765) / 6;
     int left = gap;

@@ -2,6 +2,8 @@
 
 #include "windows/base/GameWindow.h"
 
+#include <functional>
+
 class Game;
 class GameState;
 class MoodWatch;
@@ -50,6 +52,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // What opens the window of that name, for a menu entry or a button.
+    std::function<void()> opens(QLatin1String window);
     void buildMenus();
     void buildPlayStrip(QWidget* area);
     void buildButtons(QWidget* area);
