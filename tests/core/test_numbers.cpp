@@ -195,7 +195,8 @@ private slots:
         QTest::addColumn<double>("value");
         for (const char* language : {"de", "fr"}) {
             const auto row = [language](const char* name) -> QTestData& {
-                return QTest::addRow("%s: %s", language, name) << QString::fromLatin1(language);
+                return QTest::newRow(QByteArray(language).append(": ").append(name).constData())
+                       << QString::fromLatin1(language);
             };
             row("comma") << "12,50" << true << 12.5;
             row("point") << "12.50" << true << 12.5;
@@ -243,7 +244,8 @@ private slots:
         for (const char* language : {"en", "de", "fr"}) {
             const bool english = QLatin1String(language) == QLatin1String("en");
             const auto row = [language](const char* name) -> QTestData& {
-                return QTest::addRow("%s: %s", language, name) << QString::fromLatin1(language);
+                return QTest::newRow(QByteArray(language).append(": ").append(name).constData())
+                       << QString::fromLatin1(language);
             };
             row("cents") << "17.95" << (english ? "17.95" : "17,95") << (english ? "17.95" : "17,95")
                          << (english ? "17.95" : "17,95" + nbsp + "$");

@@ -101,6 +101,7 @@ class Game:
                 for name in [folder] + [os.path.join(folder, n) for n in dirs + files]:
                     os.chown(name, *user)
         self.scale = scale
+        self.entered_after = None
         self.env = dict(os.environ)
         self.env.update({
             "XDG_CONFIG_HOME": self.config,
@@ -322,15 +323,18 @@ class Game:
                     return
                 time.sleep(0.1)
 
-    def start_and_enter(self):
-        """Starts the game, clicks the splash and returns the main window's id."""
-        self.start()
+    def start_and_enter(self, env=None):
+        """Starts the game (env: variables that differ for this start only), clicks the splash
+        and returns the main window's id. The game began between self.entered_after (the
+        last click on the splash) and the moment this returns."""
+        self.start(env)
         splash = self.wait_splash()
         x, y, w, h = self.geometry(splash)
         # A click that comes before the new window takes input is lost: click again while
         # the splash is still there.
         deadline = time.time() + 20
         while time.time() < deadline:
+            self.entered_after = time.time()
             self.click(splash, w // 2, h // 2)
             clicked = time.time()
             while time.time() < clicked + 3:

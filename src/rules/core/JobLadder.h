@@ -11,7 +11,6 @@
 struct Job {
     const char* code;          // "Job" while employed here
     const char* title;         // shown by the main window
-    const char* windowName;    // the employer's window
     int wage;                  // dollars per hour worked
     int happinessCost;         // happiness lost per hour worked
     int threshold;             // after a shift with "WrkTme" above this...
@@ -21,12 +20,12 @@ struct Job {
 };
 
 inline constexpr std::array<Job, 6> jobLadder{{
-    {"CLEANER", QT_TRANSLATE_NOOP("JobLadder", "Cleaner"), "frmCleaner", 8, 5, 30, "2", nullptr, "7"},
-    {"STORE", QT_TRANSLATE_NOOP("JobLadder", "Register Operator"), "frmStore", 17, 7, 60, "3", "2", "24"},
-    {"FACTORY", QT_TRANSLATE_NOOP("JobLadder", "Line Supervisor"), "frmFactory", 21, 4, 90, "4", "3", "38"},
-    {"ELECTRIC", QT_TRANSLATE_NOOP("JobLadder", "Assistant Manager"), "frmElectric", 22, 3, 120, "5", "4", "52"},
-    {"BANK", QT_TRANSLATE_NOOP("JobLadder", "Bank Manager"), "frmBank", 27, 2, 155, "6", "5", "76"},
-    {"CIRCUS", QT_TRANSLATE_NOOP("JobLadder", "Professional Performer"), "frmCircus", 35, 1, 190, nullptr, "6", "89"},
+    {"CLEANER", QT_TRANSLATE_NOOP("JobLadder", "Cleaner"), 8, 5, 30, "2", nullptr, "7"},
+    {"STORE", QT_TRANSLATE_NOOP("JobLadder", "Register Operator"), 17, 7, 60, "3", "2", "24"},
+    {"FACTORY", QT_TRANSLATE_NOOP("JobLadder", "Line Supervisor"), 21, 4, 90, "4", "3", "38"},
+    {"ELECTRIC", QT_TRANSLATE_NOOP("JobLadder", "Assistant Manager"), 22, 3, 120, "5", "4", "52"},
+    {"BANK", QT_TRANSLATE_NOOP("JobLadder", "Bank Manager"), 27, 2, 155, "6", "5", "76"},
+    {"CIRCUS", QT_TRANSLATE_NOOP("JobLadder", "Professional Performer"), 35, 1, 190, nullptr, "6", "89"},
 }};
 
 // The job with that code (exact, case-sensitive), if any.

@@ -6,6 +6,8 @@
 namespace Window {
 inline constexpr QLatin1String frmSplash{"frmSplash"};
 inline constexpr QLatin1String frmMain{"frmMain"};
+// The pause: a box of the main window's, found by its name but not opened by it.
+inline constexpr QLatin1String frmPause{"frmPause"};
 // The town and its places.
 inline constexpr QLatin1String frmWork{"frmWork"};
 inline constexpr QLatin1String frmBank{"frmBank"};

@@ -44,7 +44,7 @@ struct ShopItem {
     const char* perishedMessage = nullptr; // groceries bought without a fridge
 };
 
-// The items of each shop, by its window ("frmElectric", ...); empty for a window that sells
+// The items of each shop, by its window (Window::frmElectric, ...); empty for a window that sells
 // nothing.
 std::span<const ShopItem> shopItems(const QString& windowName);
 

@@ -184,14 +184,68 @@ QLabel* textLabel(QWidget* parent, const QString& text, bool bold, const char* n
     return l;
 }
 
-QHBoxLayout* labelRow(QWidget* parent, int left, int top, int width, int height, int spacingTwips)
+FigureRow::FigureRow(QWidget* parent, const FigureWords& words, const FigureLook& look) : parent_(parent)
+{
+    setContentsMargins(0, 0, 0, 0);
+    setSpacing(0);
+    first_ = add(words, look);
+    addStretch();
+}
+
+FigureRow::Labels FigureRow::append(int gap, const FigureWords& words, const FigureLook& look)
+{
+    delete takeAt(count() - 1); // the stretch, which stays last
+    addSpacing(px(gap));
+    const Labels added = add(words, look);
+    addStretch();
+    return added;
+}
+
+FigureRow::Labels FigureRow::add(const FigureWords& words, const FigureLook& look)
+{
+    Labels l{textLabel(parent_, words.caption, look.boldCaption, words.captionName), nullptr, nullptr};
+    addWidget(l.caption);
+    if (look.gap > 0)
+        addSpacing(px(look.gap));
+    l.figure = textLabel(parent_, words.figure, look.boldFigure, words.name);
+    addWidget(l.figure);
+    if (!words.unit.isEmpty()) {
+        if (look.unitGap > 0)
+            addSpacing(px(look.unitGap));
+        l.unit = textLabel(parent_, words.unit, look.unitGap > 0 ? false : look.boldFigure, words.unitName);
+        addWidget(l.unit);
+    }
+    if (l.unit)
+        hearAsPhrase(l.figure, words.phrase, {l.caption, l.unit});
+    else
+        hearAsPhrase(l.figure, words.phrase, {l.caption});
+    return l;
+}
+
+FigureRow* FigureRow::placed(QWidget* parent, int left, int top, int width, int height, const FigureWords& words,
+                             const FigureLook& look)
 {
     auto* holder = new QWidget(parent);
     holder->setGeometry(twipsRect(left, top, width, height));
-    auto* box = new QHBoxLayout(holder);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(px(spacingTwips));
-    return box;
+    auto* row = new FigureRow(holder, words, look);
+    holder->setLayout(row);
+    return row;
+}
+
+QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, int left, int top, bool bold)
+{
+    QLabel* l = textLabel(parent, text, bold, name);
+    place(l, left, top);
+    return l;
+}
+
+QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
+                    bool bold)
+{
+    QLabel* l = textLabel(parent, text, bold, name);
+    l->setGeometry(twipsRect(left, top, width, height));
+    fitText(l);
+    return l;
 }
 
 QLabel* placedText(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
@@ -223,6 +277,20 @@ ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, co
     l->setFocusPolicy(Qt::StrongFocus);
     l->setStyleSheet(QStringLiteral("ClickLabel { color: #0b4fa8; text-decoration: underline; }"
                                     "ClickLabel:focus { background: #dbe8fa; }"));
+    return l;
+}
+
+ClickLabel* actionLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                        const QString& description)
+{
+    auto* l = new ClickLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setAccessibleName(description);
+    l->setToolTip(description);
+    l->setFocusPolicy(Qt::StrongFocus);
+    l->setStyleSheet(QStringLiteral("QLabel { color: #1a4fa0; font-weight: bold; text-decoration: underline; }"
+                                    " QLabel:focus { background: #dde8f7; }"));
+    place(l, left, top);
     return l;
 }
 
@@ -299,8 +367,7 @@ void showCountedUnit(QLabel* unit, const char* context, const char* source, cons
     unit->setText(QCoreApplication::translate(context, source, nullptr, count(held)));
 }
 
-void gapAfterCaption(QHBoxLayout* row, QLabel* caption)
+int gapAfterCaption(const QString& caption)
 {
-    if (!caption->text().endsWith(QLatin1Char('$')))
-        row->addSpacing(px(60));
+    return caption.endsWith(QLatin1Char('$')) ? 0 : 60;
 }

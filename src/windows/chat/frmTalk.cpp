@@ -22,16 +22,7 @@ frmTalk::frmTalk(Services& services, std::unique_ptr<DatagramSocket> socket)
     session_ = new ChatSession(s.scheduler(), s.random(), std::move(socket), this);
 
     auto label = [this](const char* name, const QString& text, int left, int top, int width, bool bold = false) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(twipsRect(left, top, width, 255));
-        if (bold) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-        }
-        fitText(l);
-        return l;
+        return placedLabel(this, name, text, left, top, width, 255, bold);
     };
     auto box = [this](const char* name, const QString& text, int left, int top, int width) {
         auto* e = new QLineEdit(text, this);

@@ -1,5 +1,6 @@
 #include "PauseWindow.h"
 
+#include "rules/core/WindowNames.h"
 #include "windows/base/Controls.h"
 #include "windows/base/Twips.h"
 
@@ -10,7 +11,7 @@
 PauseWindow::PauseWindow(Scheduler& scheduler, QWidget* parent) : QDialog(parent)
 {
     pause_.emplace(scheduler);
-    setObjectName(QStringLiteral("frmPause"));
+    setObjectName(Window::frmPause);
     setWindowTitle(tr(" Paused"));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -101,42 +101,68 @@ bool frmMain::showTray()
 
 frmMain::~frmMain() = default;
 
+std::function<void()> frmMain::opens(QLatin1String window)
+{
+    return [this, window] { windows().open(window); };
+}
+
 void frmMain::buildMenus()
 {
     auto* bar = new QMenuBar(this);
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
-    auto entry = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, handler);
-        return a;
+    auto menu = [bar](const QString& title, const char* name) {
+        QMenu* m = bar->addMenu(title);
+        m->setObjectName(QLatin1String(name));
+        return m;
     };
-    auto open = [this](const char* window) { return [this, window] { windows().open(QLatin1String(window)); }; };
+    QMenu* file = menu(tr("&File"), "mnuFile");
+    QMenu* actions = menu(tr("&Actions"), "mnuActions");
+    QMenu* level = menu(tr("&Difficulty Level"), "mnuDifficulty");
+    QMenu* help = menu(tr("&Help"), "mnuHelpMenu");
 
-    QMenu* file = bar->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    entry(file, "mnuReset", tr("&New/Reset Game"), open("frmReset"));
-    entry(file, "mnuInfo", tr("&Game Information"), open("frmInfo"));
-    entry(file, "mnuPause", tr("&Pause"), [this] { pauseGame(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    file->addSeparator();
-    entry(file, "mnuOptions", tr("&Options / Settings"), open("frmOptions"));
-    file->addSeparator();
-    entry(file, "mnuExit", tr("E&xit Pimbleton"), [this] { exitGame(); });
+    // Each menu's entries in their order; an entry without a name is a separator.
+    const struct {
+        QMenu* menu;
+        const char* name;
+        const char* text;
+        std::function<void()> handler;
+        QKeySequence shortcut = {};
+    } entries[] = {
+        {file, "mnuReset", QT_TR_NOOP("&New/Reset Game"), opens(Window::frmReset)},
+        {file, "mnuInfo", QT_TR_NOOP("&Game Information"), opens(Window::frmInfo)},
+        {file, "mnuPause", QT_TR_NOOP("&Pause"), [this] { pauseGame(); }, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {file, nullptr, nullptr, {}},
+        {file, "mnuOptions", QT_TR_NOOP("&Options / Settings"), opens(Window::frmOptions)},
+        {file, nullptr, nullptr, {}},
+        {file, "mnuExit", QT_TR_NOOP("E&xit Pimbleton"), [this] { exitGame(); }},
+        {actions, "mnuTalk", QT_TR_NOOP("&Talk to other Pimble"), [this] { game_.talk(); }},
+        {actions, "mnuMap", QT_TR_NOOP("T&own Map"), opens(Window::frmWork)},
+        {actions, "mnuHome", QT_TR_NOOP("Go &Home"), opens(Window::frmHome)},
+        {actions, "mnuPlay", QT_TR_NOOP("&Play with Pimble"), opens(Window::frmPlay)},
+        {actions, nullptr, nullptr, {}},
+        {actions, "mnuStatistics", QT_TR_NOOP("Pimble &Statistics"), opens(Window::frmStatistics)},
+        {actions, "mnuDiary", QT_TR_NOOP("Pimble's &Diary..."), opens(Window::frmDiary)},
+        {level, "mnuEasy", QT_TR_NOOP("&Easy (Normal Mode)"), [this] { game_.chooseDifficulty(false); }},
+        {level, "mnuHard", QT_TR_NOOP("&Hard (Advanced Mode)"), [this] { game_.chooseDifficulty(true); }},
+        {help, "mnuHelp", QT_TR_NOOP("&Help with Pimble"), opens(Window::frmHelp)},
+        {help, "mnuWeb", QT_TR_NOOP("Pimbleton on the &Web"), [this] { game_.visitWebsite(); }},
+        {help, nullptr, nullptr, {}},
+        {help, "mnuAbout", QT_TR_NOOP("&About Pimbleton"), opens(Window::frmAbout)},
+    };
+    for (const auto& e : entries) {
+        if (!e.name) {
+            e.menu->addSeparator();
+            continue;
+        }
+        QAction* a = e.menu->addAction(tr(e.text));
+        a->setObjectName(QLatin1String(e.name));
+        if (!e.shortcut.isEmpty())
+            a->setShortcut(e.shortcut);
+        connect(a, &QAction::triggered, this, e.handler);
+    }
 
-    QMenu* actions = bar->addMenu(tr("&Actions"));
-    actions->setObjectName(QStringLiteral("mnuActions"));
-    entry(actions, "mnuTalk", tr("&Talk to other Pimble"), [this] { game_.talk(); });
-    entry(actions, "mnuMap", tr("T&own Map"), open("frmWork"));
-    entry(actions, "mnuHome", tr("Go &Home"), open("frmHome"));
-    entry(actions, "mnuPlay", tr("&Play with Pimble"), open("frmPlay"));
-    actions->addSeparator();
-    entry(actions, "mnuStatistics", tr("Pimble &Statistics"), open("frmStatistics"));
-    entry(actions, "mnuDiary", tr("Pimble's &Diary..."), open("frmDiary"));
-
-    QMenu* level = bar->addMenu(tr("&Difficulty Level"));
-    level->setObjectName(QStringLiteral("mnuDifficulty"));
-    mnuEasy = entry(level, "mnuEasy", tr("&Easy (Normal Mode)"), [this] { game_.chooseDifficulty(false); });
-    mnuHard = entry(level, "mnuHard", tr("&Hard (Advanced Mode)"), [this] { game_.chooseDifficulty(true); });
+    mnuEasy = level->findChild<QAction*>(QStringLiteral("mnuEasy"));
+    mnuHard = level->findChild<QAction*>(QStringLiteral("mnuHard"));
     mnuEasy->setCheckable(true);
     mnuHard->setCheckable(true);
     auto showMode = [this] {
@@ -145,13 +171,6 @@ void frmMain::buildMenus()
     };
     showMode();
     connect(&game_, &GameState::modeChanged, this, showMode);
-
-    QMenu* help = bar->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelpMenu"));
-    entry(help, "mnuHelp", tr("&Help with Pimble"), open("frmHelp"));
-    entry(help, "mnuWeb", tr("Pimbleton on the &Web"), [this] { game_.visitWebsite(); });
-    help->addSeparator();
-    entry(help, "mnuAbout", tr("&About Pimbleton"), open("frmAbout"));
 }
 
 void frmMain::buildPlayStrip(QWidget* area)
@@ -251,12 +270,16 @@ void frmMain::buildButtons(QWidget* area)
         const char* caption;
         const char* picture;
         const char* tip;
+        std::function<void()> handler;
     } buttons[] = {
-        {"cmdSleep", QT_TR_NOOP("Sleep"), "sleep", QT_TR_NOOP("Put Pimble to bed once his day is over")},
-        {"cmdEat", QT_TR_NOOP("Eat"), "eat", QT_TR_NOOP("Give Pimble a meal when he is hungry")},
-        {"cmdTalk", QT_TR_NOOP("Talk"), "talk", QT_TR_NOOP("Talk to another Pimble over the network")},
-        {"cmdMap", QT_TR_NOOP("Map"), "map", QT_TR_NOOP("Go to the Town Centre")},
-        {"cmdPlay", QT_TR_NOOP("Play"), "play", QT_TR_NOOP("Play with Pimble")},
+        {"cmdSleep", QT_TR_NOOP("Sleep"), "sleep", QT_TR_NOOP("Put Pimble to bed once his day is over"),
+         [this] { game_.sleep(); }},
+        {"cmdEat", QT_TR_NOOP("Eat"), "eat", QT_TR_NOOP("Give Pimble a meal when he is hungry"),
+         [this] { game_.eat(); }},
+        {"cmdTalk", QT_TR_NOOP("Talk"), "talk", QT_TR_NOOP("Talk to another Pimble over the network"),
+         [this] { game_.talk(); }},
+        {"cmdMap", QT_TR_NOOP("Map"), "map", QT_TR_NOOP("Go to the Town Centre"), opens(Window::frmWork)},
+        {"cmdPlay", QT_TR_NOOP("Play"), "play", QT_TR_NOOP("Play with Pimble"), opens(Window::frmPlay)},
     };
     const int gap = (ClientWidth - 5 * 765) / 6;
     int left = gap;
@@ -273,34 +296,16 @@ void frmMain::buildButtons(QWidget* area)
         pressAfterAnswer(button);
         button->setGeometry(twipsRect(left, 2790, 765, 855));
         left += 765 + gap;
-        const QString name = QLatin1String(b.name);
-        connect(button, &QToolButton::clicked, this, [this, name] {
-            if (name == QLatin1String("cmdSleep"))
-                game_.sleep();
-            else if (name == QLatin1String("cmdEat"))
-                game_.eat();
-            else if (name == QLatin1String("cmdTalk"))
-                game_.talk();
-            else if (name == QLatin1String("cmdMap"))
-                windows().open(Window::frmWork);
-            else
-                windows().open(Window::frmPlay);
-        });
+        connect(button, &QToolButton::clicked, this, b.handler);
     }
 }
 
-QLabel* frmMain::showField(QWidget* parent, const char* name, QString (*shown)(const QString&))
+void frmMain::follow(QLabel* label, const char* name, QString (*shown)(const QString&))
 {
-    StatusField* field = game_.findChild<StatusField*>(QLatin1String(name));
-    auto* label = new QLabel(shown(field->text()), parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
     // The field holds English; the label shows it in the player's language.
+    StatusField* field = game_.findChild<StatusField*>(QLatin1String(name));
+    label->setText(shown(field->text()));
     connect(field, &StatusField::changed, label, [label, shown](const QString& held) { label->setText(shown(held)); });
-    return label;
 }
 
 void frmMain::buildPanel(QWidget* area)
@@ -316,65 +321,51 @@ void frmMain::buildPanel(QWidget* area)
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(px(120), px(90), px(120), px(90));
     grid->setHorizontalSpacing(px(45));
-    auto text = [panel](const QString& t) {
-        auto* l = new QLabel(t, panel);
-        l->setTextFormat(Qt::PlainText);
-        return l;
-    };
     // Each item: caption, field, unit, heard as one phrase; three rows of three.
     // A counted unit (untranslated, as its count picks its form) follows its figure, and so
-    // does the phrase heard; the percent sign is the same for every count.
-    auto item = [&](int row, int col, const QString& caption, const char* name, const char* countedUnit,
-                    const char* phrase, QString (*shown)(const QString&) = shownValue, bool percent = false) {
-        auto* box = new QHBoxLayout;
-        box->setSpacing(px(45));
-        QLabel* captionLabel = text(caption);
-        QLabel* value = showField(panel, name, shown);
-        box->addWidget(captionLabel);
-        box->addWidget(value);
-        QLabel* unitLabel = countedUnit ? text({}) : nullptr;
-        if (unitLabel) {
-            box->addWidget(unitLabel);
-            StatusField* field = game_.findChild<StatusField*>(QLatin1String(name));
-            auto follow = [unitLabel, countedUnit](const QString& held) {
-                showCountedUnit(unitLabel, "frmMain", countedUnit, held);
-            };
-            follow(field->text());
-            connect(field, &StatusField::changed, unitLabel, follow);
-            hearAsCountedPhrase(value, "frmMain", phrase, {captionLabel});
-            passBy(unitLabel);
-        } else {
-            hearAsPhrase(value, tr(phrase), {captionLabel});
-        }
-        if (percent) {
-            QLabel* sign = text(QStringLiteral("%"));
-            box->addWidget(sign);
-            passBy(sign);
-        }
-        box->addStretch();
-        grid->addLayout(box, row, col);
+    // does the phrase heard.
+    const FigureLook look{.boldFigure = true, .gap = 45, .unitGap = 45};
+    const struct {
+        int row;
+        int column;
+        FigureWords words;
+        const char* countedUnit = nullptr;
+        const char* countedPhrase = nullptr;
+        QString (*shown)(const QString&) = shownValue;
+    } items[] = {
+        {0, 0, {tr("Time Left:"), "lblTime", {}, {}, QStringLiteral(" ")}, QT_TR_N_NOOP("hours"),
+         QT_TR_N_NOOP("Time left: %1 hours")},
+        {0, 1, {tr("Days:"), "lblDays", {}, tr("Days: %1")}},
+        {0, 2, {tr("Food:"), "lblFood", {}, {}, QStringLiteral(" ")}, QT_TR_N_NOOP("servings."),
+         QT_TR_N_NOOP("Food: %1 servings")},
+        {1, 0, {tr("Funds: $"), "lblFunds", {}, tr("Funds: $%1")}, nullptr, nullptr, shownMoneyFigure},
+        {1, 1, {tr("Status:"), "lblStatus", {}, tr("Status: %1")}},
+        {1, 2, {tr("Happiness:"), "lblHappiness", {}, tr("Happiness: %1%"), QStringLiteral("%")}},
     };
-    item(0, 0, tr("Time Left:"), "lblTime", QT_TR_N_NOOP("hours"), QT_TR_N_NOOP("Time left: %1 hours"));
-    item(0, 1, tr("Days:"), "lblDays", nullptr, QT_TR_NOOP("Days: %1"));
-    item(0, 2, tr("Food:"), "lblFood", QT_TR_N_NOOP("servings."), QT_TR_N_NOOP("Food: %1 servings"));
-    item(1, 0, tr("Funds: $"), "lblFunds", nullptr, QT_TR_NOOP("Funds: $%1"), shownMoneyFigure);
-    item(1, 1, tr("Status:"), "lblStatus", nullptr, QT_TR_NOOP("Status: %1"));
-    item(1, 2, tr("Happiness:"), "lblHappiness", nullptr, QT_TR_NOOP("Happiness: %1%"), shownValue, true);
+    for (const auto& i : items) {
+        auto* row = new FigureRow(panel, i.words, look);
+        follow(row->figure(), i.words.name, i.shown);
+        if (i.countedUnit) {
+            StatusField* field = game_.findChild<StatusField*>(QLatin1String(i.words.name));
+            QLabel* unit = row->unit();
+            auto count = [unit, countedUnit = i.countedUnit](const QString& held) {
+                showCountedUnit(unit, staticMetaObject.className(), countedUnit, held);
+            };
+            count(field->text());
+            connect(field, &StatusField::changed, unit, count);
+            hearAsCountedPhrase(row->figure(), staticMetaObject.className(), i.countedPhrase, {row->caption(), unit});
+        }
+        grid->addLayout(row, i.row, i.column);
+    }
     // The last row runs across the panel: the longest job titles need more than a column.
-    auto* last = new QHBoxLayout;
-    last->setSpacing(px(45));
-    QLabel* jobCaption = text(tr("Job:"));
-    QLabel* job = showField(panel, "Label6");
-    QLabel* noteCaption = text(tr("Note:"));
-    QLabel* note = text(tr("No current messages."));
-    last->addWidget(jobCaption);
-    last->addWidget(job);
-    last->addSpacing(px(180));
-    last->addWidget(noteCaption);
-    last->addWidget(note);
-    last->addStretch();
-    hearAsPhrase(job, tr("Job: %1"), {jobCaption});
-    hearAsPhrase(note, tr("Note: %1"), {noteCaption});
+    auto* last = new FigureRow(panel, {tr("Job:"), "Label6", {}, tr("Job: %1")}, look);
+    follow(last->figure(), "Label6");
+    const FigureRow::Labels noted =
+        last->append(180 + 45, {tr("Note:"), nullptr, tr("No current messages."), tr("Note: %1")}, {.gap = 45});
+    QLabel* jobCaption = last->caption();
+    QLabel* job = last->figure();
+    QLabel* noteCaption = noted.caption;
+    QLabel* note = noted.figure;
     grid->addLayout(last, 2, 0, 1, 3);
     // With a wide type the note steps smaller beside a long job title.
     const int room = px(ClientWidth - 240 - 240) - 2 * panel->frameWidth() - 3 * px(45) - px(180);

@@ -3,6 +3,8 @@
 #include "windows/base/GameWindow.h"
 #include "rules/core/StatusField.h"
 
+#include <functional>
+
 class Game;
 class GameState;
 class MoodWatch;
@@ -51,11 +53,14 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // What opens the window of that name, for a menu entry or a button.
+    std::function<void()> opens(QLatin1String window);
     void buildMenus();
     void buildPlayStrip(QWidget* area);
     void buildButtons(QWidget* area);
     void buildPanel(QWidget* area);
-    QLabel* showField(QWidget* parent, const char* name, QString (*shown)(const QString&) = shownValue);
+    // The label shows the game's status field of that name, in the player's language.
+    void follow(QLabel* label, const char* name, QString (*shown)(const QString&) = shownValue);
     void storePosition();
     void exitGame();
     void askForAttention(const QString& reason);

@@ -24,17 +24,9 @@ frmSplash::frmSplash(Services& services) : GameWindow(services, QString(), 6495,
     image->setObjectName(QStringLiteral("Image1"));
     image->move(px(300), px(240));
 
+    // Centred lines, one under the other.
     auto label = [this](const char* name, const QString& text, int top, bool bold = false) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(twipsRect(360, top, 5775, 300));
-        if (bold) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-        }
-        return l;
+        placedLabel(this, name, text, 360, top, 5775, 300, bold)->setAlignment(Qt::AlignCenter);
     };
     label("Label1", tr("OFFICIAL RELEASE 2 - July 17th 1999"), 2160, true);
     label("Label2", tr("Please have the TAHOMA font installed while using Pimbleton"), 2760);

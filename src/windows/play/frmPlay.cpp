@@ -82,19 +82,6 @@ protected:
     }
 };
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    place(l, left, top);
-    return l;
-}
-
 } // namespace
 
 frmPlay::frmPlay(Services& services) : GameWindow(services, tr(" Pimble Playtime!"), ClientWidth, ClientHeight)
@@ -113,8 +100,8 @@ void frmPlay::buildMagicBall()
     ball->setAccessibleName(tr("Magic 8 Ball"));
     ball->setGeometry(twipsRect(4080, 120, 420, 420));
 
-    label(this, "Label1", tr("Magic 8 Ball"), 240, 240, true);
-    auto* question = label(this, "Label2", tr("Question:"), 120, 600);
+    placedLabel(this, "Label1", tr("Magic 8 Ball"), 240, 240, true);
+    auto* question = placedLabel(this, "Label2", tr("Question:"), 120, 600);
     question->setGeometry(twipsRect(120, 600, 900, 255));
     question->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fitText(question);
@@ -123,11 +110,11 @@ void frmPlay::buildMagicBall()
     txtQuest->setAccessibleName(tr("Question"));
     txtQuest->setMaxLength(QuestionLength);
     place(txtQuest, 1080, 570, 3375, 315);
-    auto* answerTitle = label(this, "Label3", tr("Answer:"), 120, 960);
+    auto* answerTitle = placedLabel(this, "Label3", tr("Answer:"), 120, 960);
     answerTitle->setGeometry(twipsRect(120, 960, 780, 255));
     answerTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fitText(answerTitle);
-    Label4 = label(this, "Label4", tr("Please ask the Magic 8 Ball a question."), 960, 960);
+    Label4 = placedLabel(this, "Label4", tr("Please ask the Magic 8 Ball a question."), 960, 960);
     Label4->setGeometry(twipsRect(960, 960, 3495, 255));
     QFont answer = Label4->font();
     answer.setItalic(true);
@@ -152,7 +139,7 @@ void frmPlay::buildMagicBall()
 
 void frmPlay::buildEggBall()
 {
-    label(this, "Label5", tr("Egg Ball"), 240, 1560, true);
+    placedLabel(this, "Label5", tr("Egg Ball"), 240, 1560, true);
 
     new FieldGrass(this);
     new FieldLine(this, "Line1", 240, 2760, 4560, 2760);
@@ -168,29 +155,29 @@ void frmPlay::buildEggBall()
     Image1->setGeometry(twipsRect(2160, 2280, 480, 480));
 
     Command2 = placedButton(this, "Command2", tr("Angle"), 240, 3000, EggButtonWidth);
-    lblDistance = label(this, "lblDistance", QStringLiteral("0"), 480, 3480);
+    lblDistance = placedLabel(this, "lblDistance", QStringLiteral("0"), 480, 3480);
     lblDistance->setGeometry(twipsRect(480, 3480, 345, 255));
     lblDistance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblDistance->setAccessibleName(tr("Angle in degrees"));
-    label(this, "Label7", QStringLiteral("°"), 840, 3480)->setGeometry(twipsRect(840, 3480, 240, 255));
+    placedLabel(this, "Label7", QStringLiteral("°"), 840, 3480)->setGeometry(twipsRect(840, 3480, 240, 255));
 
     Command3 = placedButton(this, "Command3", tr("Speed"), 1320, 3000, EggButtonWidth);
-    lblSpeed = label(this, "lblSpeed", QStringLiteral("0"), 1680, 3480);
+    lblSpeed = placedLabel(this, "lblSpeed", QStringLiteral("0"), 1680, 3480);
     lblSpeed->setGeometry(twipsRect(1680, 3480, 345, 255));
     lblSpeed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblSpeed->setAccessibleName(tr("Speed in metres per second"));
-    auto* unit = label(this, "Label6", tr("m/s"), 2040, 3480);
+    auto* unit = placedLabel(this, "Label6", tr("m/s"), 2040, 3480);
     unit->setGeometry(twipsRect(2040, 3480, 480, 255));
     unit->setIndent(3);
 
     Command5 = placedButton(this, "Command5", tr("&Reset"), 2520, 3000, EggButtonWidth);
     Command4 = placedButton(this, "Command4", tr("&Launch!"), 3600, 3000, EggButtonWidth);
 
-    auto* aim = label(this, "Label8",
-                      tr("The aim of Egg Ball is to get the Egg over the line. To change "
-                         "the Angle and Speed click and hold your mouse button on the "
-                         "Angle or Speed button. When you are ready, click Launch."),
-                      120, 3840);
+    auto* aim = placedLabel(this, "Label8",
+                            tr("The aim of Egg Ball is to get the Egg over the line. To change "
+                               "the Angle and Speed click and hold your mouse button on the "
+                               "Angle or Speed button. When you are ready, click Launch."),
+                            120, 3840);
     aim->setWordWrap(true);
     // Between the buttons and Return.
     aim->setGeometry(twipsRect(120, 3840, 4575, 705));

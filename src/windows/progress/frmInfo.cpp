@@ -7,7 +7,6 @@
 #include "windows/base/ScreenReader.h"
 #include "windows/base/Twips.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -49,18 +48,12 @@ frmInfo::frmInfo(Services& services) : GameWindow(services, tr(" Information..."
     };
     int top = 960;
     for (const auto& f : figures) {
-        QHBoxLayout* row = labelRow(this, 240, top, ClientWidth - 360, 285, 60);
-        QWidget* holder = row->parentWidget();
-        QLabel* caption = textLabel(holder, tr(f.caption), true);
-        row->addWidget(caption);
-        *f.value = textLabel(holder, QLatin1String(f.initial));
-        (*f.value)->setObjectName(QLatin1String(f.name));
-        row->addWidget(*f.value);
+        FigureRow* row = FigureRow::placed(this, 240, top, ClientWidth - 360, 285,
+                                           {tr(f.caption), f.name, QLatin1String(f.initial), tr(f.phrase)},
+                                           {.boldCaption = true, .gap = 60});
+        *f.value = row->figure();
         if (f.counted)
-            hearAsCountedPhrase(*f.value, "frmInfo", f.phrase, {caption});
-        else
-            hearAsPhrase(*f.value, tr(f.phrase), {caption});
-        row->addStretch();
+            hearAsCountedPhrase(*f.value, staticMetaObject.className(), f.phrase, {row->caption()});
         QLabel* explanation = textLabel(this, tr(f.explanation));
         explanation->setStyleSheet(QStringLiteral("color: #404040;"));
         QFont small = explanation->font();

@@ -10,7 +10,6 @@
 #include "windows/base/Twips.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -94,36 +93,21 @@ frmStatistics::frmStatistics(Services& services, GameState& game)
         column->setContentsMargins(px(90), px(75), px(90), px(75));
         column->setSpacing(0);
         for (const Figure& f : figures[p]) {
-            auto* row = new QHBoxLayout;
-            row->setSpacing(0);
-            const QString captionText = tr(f.caption);
-            QLabel* caption = textLabel(panel, captionText, true);
-            row->addWidget(caption);
+            const QString caption = tr(f.caption);
             // A dollar sign stands right before its figure; other captions keep a gap.
-            if (!captionText.endsWith(QLatin1Char('$')))
-                row->addSpacing(px(60));
-            QLabel* value = textLabel(panel, shownValue(QLatin1String(f.initial)));
-            value->setObjectName(QLatin1String(f.name));
-            row->addWidget(value);
-            if (f.unit && qstrcmp(f.unit, "%") != 0) {
-                // A unit whose form follows the figure's count, and so does the phrase heard.
-                row->addSpacing(px(60));
-                QLabel* unit = textLabel(panel, QString());
-                showCountedUnit(unit, "frmStatistics", f.unit, QLatin1String(f.initial));
-                countedUnits_.append({value, unit, f.unit});
-                row->addWidget(unit);
-                passBy(unit);
-                hearAsCountedPhrase(value, "frmStatistics", f.phrase, {caption});
-            } else {
-                hearAsPhrase(value, tr(f.phrase), {caption});
+            // A unit whose form follows the figure's count (all but the percent sign), and so
+            // does the phrase heard.
+            const bool counted = f.unit && qstrcmp(f.unit, "%") != 0;
+            auto* row = new FigureRow(panel,
+                                      {caption, f.name, shownValue(QLatin1String(f.initial)), tr(f.phrase),
+                                       counted ? QStringLiteral(" ") : f.unit ? tr(f.unit) : QString()},
+                                      {.boldCaption = true, .gap = gapAfterCaption(caption),
+                                       .unitGap = 60});
+            if (counted) {
+                showCountedUnit(row->unit(), staticMetaObject.className(), f.unit, QLatin1String(f.initial));
+                countedUnits_.append({row->figure(), row->unit(), f.unit});
+                hearAsCountedPhrase(row->figure(), staticMetaObject.className(), f.phrase, {row->caption(), row->unit()});
             }
-            if (f.unit && qstrcmp(f.unit, "%") == 0) {
-                row->addSpacing(px(60));
-                QLabel* unit = textLabel(panel, QStringLiteral("%"));
-                row->addWidget(unit);
-                passBy(unit);
-            }
-            row->addStretch();
             auto* block = new QVBoxLayout;
             block->setSpacing(0);
             block->addLayout(row);
@@ -191,5 +175,5 @@ void frmStatistics::refresh()
     fromStore("Label23", Key::LoanPayment, "0");
     fromStore("Label28", Key::BankAmt, "0");
     for (const CountedUnit& c : countedUnits_)
-        showCountedUnit(c.unit, "frmStatistics", c.source, c.figure->text());
+        showCountedUnit(c.unit, staticMetaObject.className(), c.source, c.figure->text());
 }

@@ -4,11 +4,9 @@
 #include "rules/core/GameState.h"
 #include "rules/core/GameTimer.h"
 #include "rules/core/NumberText.h"
-#include "windows/base/ScreenReader.h"
 #include "windows/base/Twips.h"
 #include "rules/town/Employment.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -56,17 +54,11 @@ frmBank::frmBank(Services& services, GameState& game)
         top += 330;
     }
 
-    QHBoxLayout* rate = labelRow(this, 2160, 1380, ClientWidth - 2280, 285, 60);
-    QLabel* rateCaption = textLabel(this, tr("Current Rate"), false, "Label6");
-    rate->addWidget(rateCaption);
-    auto* percent = new QHBoxLayout;
-    percent->setSpacing(0);
-    percent->addWidget(Label9 = textLabel(this, QStringLiteral("7"), false, "Label9"));
-    QLabel* percentSign = textLabel(this, QStringLiteral("%"), false, "Label10");
-    percent->addWidget(percentSign);
-    hearAsPhrase(Label9, tr("Current rate: %1%"), {rateCaption, percentSign});
-    rate->addLayout(percent);
-    rate->addStretch();
+    Label9 = FigureRow::placed(this, 2160, 1380, ClientWidth - 2280, 285,
+                               {tr("Current Rate"), "Label9", QStringLiteral("7"), tr("Current rate: %1%"),
+                                QStringLiteral("%"), "Label6", "Label10"},
+                               {.gap = 60})
+                 ->figure();
     ClickLabel* Label15 =
         linkLabel(this, "Label15", tr("Loan Information"), tr("How many loans Pimble has and how much he owes"));
     place(Label15, 2160, 1710);
@@ -75,32 +67,26 @@ frmBank::frmBank(Services& services, GameState& game)
 
     rule(this, 120, 2430, ClientWidth - 240);
 
-    QHBoxLayout* rent = labelRow(this, 240, 2550, 2400, 285);
-    QLabel* rentCaption = textLabel(this, tr("Rent Owing $"), false, "Label21");
-    rent->addWidget(rentCaption);
-    gapAfterCaption(rent, rentCaption);
-    rent->addWidget(Label20 = textLabel(this, QStringLiteral("0"), true, "Label20"));
-    hearAsPhrase(Label20, tr("Rent owing: $%1"), {rentCaption});
-    rent->addStretch();
+    const QString rentCaption = tr("Rent Owing $");
+    Label20 = FigureRow::placed(this, 240, 2550, 2400, 285,
+                                {rentCaption, "Label20", QStringLiteral("0"), tr("Rent owing: $%1"), {}, "Label21"},
+                                {.boldFigure = true, .gap = gapAfterCaption(rentCaption)})
+                  ->figure();
     ClickLabel* Label19 = linkLabel(this, "Label19", tr("Pay money in Rent Account"), tr("Pay the rent Pimble owes"));
     place(Label19, 240, 2880);
 
     rule(this, 120, 3270, ClientWidth - 240);
 
-    QHBoxLayout* account = labelRow(this, 240, 3390, 3000, 285);
-    QLabel* accountCaption = textLabel(this, tr("Account: $"), false, "Label12");
-    account->addWidget(accountCaption);
-    gapAfterCaption(account, accountCaption);
-    account->addWidget(Label11 = textLabel(this, QStringLiteral("0"), true, "Label11"));
-    hearAsPhrase(Label11, tr("Account: $%1"), {accountCaption});
-    account->addStretch();
-    QHBoxLayout* funds = labelRow(this, 240, 3720, 3000, 285);
-    QLabel* fundsCaption = textLabel(this, tr("Funds:    $"), false, "Label14");
-    funds->addWidget(fundsCaption);
-    gapAfterCaption(funds, fundsCaption);
-    funds->addWidget(Label13 = textLabel(this, QStringLiteral("0"), true, "Label13"));
-    hearAsPhrase(Label13, tr("Funds: $%1"), {fundsCaption});
-    funds->addStretch();
+    const QString accountCaption = tr("Account: $");
+    Label11 = FigureRow::placed(this, 240, 3390, 3000, 285,
+                                {accountCaption, "Label11", QStringLiteral("0"), tr("Account: $%1"), {}, "Label12"},
+                                {.boldFigure = true, .gap = gapAfterCaption(accountCaption)})
+                  ->figure();
+    const QString fundsCaption = tr("Funds:    $");
+    Label13 = FigureRow::placed(this, 240, 3720, 3000, 285,
+                                {fundsCaption, "Label13", QStringLiteral("0"), tr("Funds: $%1"), {}, "Label14"},
+                                {.boldFigure = true, .gap = gapAfterCaption(fundsCaption)})
+                  ->figure();
 
     // The bank job's buttons, as at every workplace, and the way back to town.
     Command3 = placedButton(this, "Command3", tr("&Interview..."), 120, 4200, 1335, 375);

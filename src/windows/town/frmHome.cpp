@@ -6,7 +6,6 @@
 #include "windows/base/ScreenReader.h"
 #include "windows/base/Twips.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -25,14 +24,11 @@ frmHome::frmHome(Services& services, GameState& game)
                ClientWidth - 960, 600)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    QHBoxLayout* rent = labelRow(this, 120, 840, ClientWidth - 240, 300, 60);
-    rent->setSpacing(0);
-    QLabel* rentCaption = textLabel(this, tr("Weekly Rent: $"), true, "Label10");
-    rent->addWidget(rentCaption);
-    gapAfterCaption(rent, rentCaption);
-    rent->addWidget(Label11 = textLabel(this, QStringLiteral("240"), false, "Label11"));
-    hearAsPhrase(Label11, tr("Weekly rent: $%1"), {rentCaption});
-    rent->addStretch();
+    const QString rentCaption = tr("Weekly Rent: $");
+    Label11 = FigureRow::placed(this, 120, 840, ClientWidth - 240, 300,
+                                {rentCaption, "Label11", QStringLiteral("240"), tr("Weekly rent: $%1"), {}, "Label10"},
+                                {.boldCaption = true, .gap = gapAfterCaption(rentCaption)})
+                  ->figure();
 
     placedText(this, "Label12",
                tr("Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, "
@@ -42,28 +38,22 @@ frmHome::frmHome(Services& services, GameState& game)
 
     rule(this, 120, 2100, ClientWidth - 240, "Line1");
 
-    QHBoxLayout* stock = labelRow(this, 120, 2280, ClientWidth - 240, 300, 60);
-    QLabel* stockCaption = textLabel(this, tr("Cleaning Solution"), false, "Label7");
-    stock->addWidget(stockCaption);
-    stock->addWidget(Label8 = textLabel(this, QStringLiteral("0"), true, "Label8"));
-    bottles_ = textLabel(this, QString(), false, "Label9");
-    showCountedUnit(bottles_, "frmHome", QT_TR_N_NOOP("bottles."), Label8->text());
-    stock->addWidget(bottles_);
-    hearAsCountedPhrase(Label8, "frmHome", QT_TR_N_NOOP("Cleaning solution: %1 bottles"), {stockCaption, bottles_});
-    stock->addStretch();
+    // The bottles follow their count, and so does the phrase heard.
+    FigureRow* stock = FigureRow::placed(this, 120, 2280, ClientWidth - 240, 300,
+                                         {tr("Cleaning Solution"), "Label8", QStringLiteral("0"), {},
+                                          QStringLiteral(" "), "Label7", "Label9"},
+                                         {.boldFigure = true, .gap = 60, .unitGap = 60});
+    Label8 = stock->figure();
+    bottles_ = stock->unit();
+    showCountedUnit(bottles_, staticMetaObject.className(), QT_TR_N_NOOP("bottles."), Label8->text());
+    hearAsCountedPhrase(Label8, staticMetaObject.className(), QT_TR_N_NOOP("Cleaning solution: %1 bottles"), {stock->caption(), bottles_});
 
-    QHBoxLayout* cleanliness = labelRow(this, 120, 2640, ClientWidth - 240, 300, 60);
-    QLabel* cleanlinessCaption = textLabel(this, tr("Cleanliness:"), false, "Label2");
-    cleanliness->addWidget(cleanlinessCaption);
     // The percent sign stands right after the figure.
-    auto* percent = new QHBoxLayout;
-    percent->setSpacing(0);
-    percent->addWidget(Label3 = textLabel(this, QStringLiteral("100"), true, "Label3"));
-    QLabel* percentSign = textLabel(this, QStringLiteral("%"), true, "Label4");
-    percent->addWidget(percentSign);
-    hearAsPhrase(Label3, tr("Cleanliness: %1%"), {cleanlinessCaption, percentSign});
-    cleanliness->addLayout(percent);
-    cleanliness->addStretch();
+    Label3 = FigureRow::placed(this, 120, 2640, ClientWidth - 240, 300,
+                               {tr("Cleanliness:"), "Label3", QStringLiteral("100"), tr("Cleanliness: %1%"),
+                                QStringLiteral("%"), "Label2", "Label4"},
+                               {.boldFigure = true, .gap = 60})
+                 ->figure();
 
     placedPicture(this, nullptr, QStringLiteral("sponge"), 120, 3105, 360, tr("Cleaning solution"));
     ClickLabel* Label5 =
@@ -102,7 +92,7 @@ void frmHome::refresh()
 void frmHome::showValues()
 {
     Label8->setText(shownNumber(home_.solution()));
-    showCountedUnit(bottles_, "frmHome", "bottles.", home_.solution());
+    showCountedUnit(bottles_, staticMetaObject.className(), "bottles.", home_.solution());
     Label3->setText(shownNumber(home_.cleanliness()));
     Label11->setText(shownMoneyFigure(home_.rent()));
 }

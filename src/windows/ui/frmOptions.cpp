@@ -18,20 +18,6 @@ constexpr double Note = 0.92;
 // shows is room enough.
 constexpr int TitleLength = 100;
 
-ClickLabel* action(QWidget* parent, const char* name, const QString& text, int left, int top,
-                   const QString& description)
-{
-    auto* l = new ClickLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setAccessibleName(description);
-    l->setToolTip(description);
-    l->setFocusPolicy(Qt::StrongFocus);
-    l->setStyleSheet(QStringLiteral("QLabel { color: #1a4fa0; font-weight: bold; text-decoration: underline; }"
-                                    " QLabel:focus { background: #dde8f7; }"));
-    place(l, left, top);
-    return l;
-}
-
 Picture* icon(QWidget* parent, const QString& picture, const QString& description, int left, int top, int size)
 {
     auto* p = new Picture(picture, parent);
@@ -54,8 +40,8 @@ frmOptions::frmOptions(Services& services) : GameWindow(services, tr(" Pimbleton
     placedText(this, "Label2", tr("Window Location"), 720, 960, 3975, 255, true);
     placedText(this, "Label3", tr("The main window keeps its location on the desktop when you close it."), 720, 1200,
                3975, 465, false, Note);
-    auto* Label4 = action(this, "Label4", tr("RESET TO CENTER"), 840, 1680,
-                          tr("Move the main window to the centre of the screen"));
+    auto* Label4 = actionLabel(this, "Label4", tr("RESET TO CENTER"), 840, 1680,
+                               tr("Move the main window to the centre of the screen"));
     connect(Label4, &ClickLabel::clicked, this, &frmOptions::resetToCenter);
 
     icon(this, QStringLiteral("pen"), tr("Window Title"), 240, 2040, 360);
@@ -69,7 +55,7 @@ frmOptions::frmOptions(Services& services) : GameWindow(services, tr(" Pimbleton
     Text1->setAccessibleName(tr("Window Title"));
     Text1->setMaxLength(TitleLength);
     Text1->setGeometry(twipsRect(840, 2880, 2415, 315));
-    auto* Label7 = action(this, "Label7", tr("SAVE"), 3480, 2910, tr("Give the main window this title"));
+    auto* Label7 = actionLabel(this, "Label7", tr("SAVE"), 3480, 2910, tr("Give the main window this title"));
     connect(Label7, &ClickLabel::clicked, this, &frmOptions::saveTitle);
 
     auto* Command1 = returnButton(this, "Command1", 3480, 4560);
