@@ -999,7 +999,7 @@ Immagini: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>SCORE:</source>
-        <translation>PUNTEGGIO:</translation>
+        <translation>PUNTI:</translation>
     </message>
     <message>
         <source>Balloons</source>
