@@ -605,7 +605,7 @@ Non è stato cambiato niente: Pimbleton lascia il file com’è e ora si chiuder
     </message>
     <message>
         <source>Buy Fairy Floss</source>
-        <translation>Compra zucchero filato</translation>
+        <translation>Zucchero filato</translation>
     </message>
     <message>
         <source>You do not have enough money to purchase that.</source>
@@ -685,7 +685,7 @@ Non è stato cambiato niente: Pimbleton lascia il file com’è e ora si chiuder
     </message>
     <message>
         <source>Good Day Sir, We have extremely cheap appliances for your home! Borrow money if you can because these prices can&apos;t last!</source>
-        <translation>Buongiorno! Abbiamo elettrodomestici super economici per la tua casa! Fatti prestare dei soldi se puoi, perché questi prezzi non dureranno!</translation>
+        <translation>Buongiorno! Elettrodomestici super economici per la tua casa! Chiedi un prestito se puoi: questi prezzi non durano!</translation>
     </message>
     <message>
         <source>Electric plug</source>
@@ -887,7 +887,7 @@ Immagini: Twemoji, CC-BY 4.0</translation>
     <name>frmCleaner</name>
     <message>
         <source>Home Service cleans your home without fuss!</source>
-        <translation>Il servizio di pulizia pulisce la tua casa senza storie!</translation>
+        <translation>Servizio pulizie: casa pulita senza fatica!</translation>
     </message>
 </context>
 <context>

@@ -549,7 +549,7 @@ Er is niets veranderd: Pimbleton laat het bestand zoals het is en sluit nu af. Z
     </message>
     <message>
         <source>Purchase Solution @</source>
-        <translation>Koop schoonmaakmiddel @</translation>
+        <translation>Schoonmaakmiddel @</translation>
     </message>
     <message>
         <source>Pimble purchased Cleaning Solution.</source>
@@ -565,7 +565,7 @@ Er is niets veranderd: Pimbleton laat het bestand zoals het is en sluit nu af. Z
     </message>
     <message>
         <source>Purchase Groceries @</source>
-        <translation>Koop boodschappen @</translation>
+        <translation>Boodschappen @</translation>
     </message>
     <message>
         <source>Pimble purchased groceries.</source>
@@ -577,7 +577,7 @@ Er is niets veranderd: Pimbleton laat het bestand zoals het is en sluit nu af. Z
     </message>
     <message>
         <source>Purchase Magazine @</source>
-        <translation>Koop een tijdschrift @</translation>
+        <translation>Tijdschrift @</translation>
     </message>
     <message>
         <source>Pimble purchased a magazine.</source>
@@ -585,7 +585,7 @@ Er is niets veranderd: Pimbleton laat het bestand zoals het is en sluit nu af. Z
     </message>
     <message>
         <source>Purchase Lollies @</source>
-        <translation>Koop snoep @</translation>
+        <translation>Snoep @</translation>
     </message>
     <message>
         <source>MMM Yum!</source>
@@ -887,7 +887,7 @@ Afbeeldingen: Twemoji, CC-BY 4.0</translation>
     <name>frmCleaner</name>
     <message>
         <source>Home Service cleans your home without fuss!</source>
-        <translation>De schoonmaakdienst maakt je huis zonder gedoe schoon!</translation>
+        <translation>Schoonmaakdienst: huis schoon, geen gedoe!</translation>
     </message>
 </context>
 <context>
@@ -2146,7 +2146,7 @@ ELECTRIC</translation>
     </message>
     <message>
         <source>Please choose a place to visit.</source>
-        <translation>Kies een plek om te bezoeken.</translation>
+        <translation>Waar wil je heen?</translation>
     </message>
     <message>
         <source>The lake is not available to the public at the moment.</source>
