@@ -237,7 +237,7 @@
     <name>DiaryGamesModel</name>
     <message>
         <source>Score</source>
-        <translation>Punteggio</translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Days</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Mode</source>
-        <translation>Modalità</translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Started</source>
