@@ -549,7 +549,7 @@ Non è stato cambiato niente: Pimbleton lascia il file com’è e ora si chiuder
     </message>
     <message>
         <source>Purchase Solution @</source>
-        <translation>Compra detersivo @</translation>
+        <translation>Detersivo @</translation>
     </message>
     <message>
         <source>Pimble purchased Cleaning Solution.</source>
@@ -565,7 +565,7 @@ Non è stato cambiato niente: Pimbleton lascia il file com’è e ora si chiuder
     </message>
     <message>
         <source>Purchase Groceries @</source>
-        <translation>Fai la spesa @</translation>
+        <translation>Spesa @</translation>
     </message>
     <message>
         <source>Pimble purchased groceries.</source>
@@ -577,7 +577,7 @@ Non è stato cambiato niente: Pimbleton lascia il file com’è e ora si chiuder
     </message>
     <message>
         <source>Purchase Magazine @</source>
-        <translation>Compra una rivista @</translation>
+        <translation>Rivista @</translation>
     </message>
     <message>
         <source>Pimble purchased a magazine.</source>
@@ -585,7 +585,7 @@ Non è stato cambiato niente: Pimbleton lascia il file com’è e ora si chiuder
     </message>
     <message>
         <source>Purchase Lollies @</source>
-        <translation>Compra caramelle @</translation>
+        <translation>Caramelle @</translation>
     </message>
     <message>
         <source>MMM Yum!</source>
