@@ -1135,7 +1135,7 @@ Schrijf naar de ontwikkelaars van Pimbleton via %1, of ga naar %2 voor nieuws en
     </message>
     <message>
         <source>CLEAN</source>
-        <translation>SCHOONMAKEN</translation>
+        <translation>POETSEN</translation>
     </message>
     <message>
         <source>Clean the home with a bottle of solution (2 hours)</source>
