@@ -987,11 +987,11 @@ Immagini: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>You have succeeded! Pimble has made it to the top! Not only does he have a great job, but also a great master, thankyou for looking after Pimble.</source>
-        <translation>Ce l’hai fatta! Pimble è arrivato in cima! Non solo ha un lavoro fantastico, ma anche un padrone fantastico: grazie per esserti preso cura di Pimble.</translation>
+        <translation>Ce l’hai fatta! Pimble è arrivato in cima! Ha un lavoro fantastico e anche un padrone fantastico: grazie per esserti preso cura di lui.</translation>
     </message>
     <message>
         <source>You can keep playing Pimble, because your score can always be improved. Send the score below to the Pimbleton developers by e-mail and we will send you our hints and tips.</source>
-        <translation>Puoi continuare a giocare con Pimble, perché il tuo punteggio si può sempre migliorare. Manda il punteggio qui sotto agli sviluppatori di Pimbleton per e-mail e ti manderemo i nostri consigli e trucchi.</translation>
+        <translation>Puoi continuare a giocare: il punteggio si può sempre migliorare. Manda per e-mail il punteggio qui sotto agli sviluppatori di Pimbleton e ti manderemo trucchi e consigli.</translation>
     </message>
     <message>
         <source>THANKYOU FOR PLAYING!</source>
@@ -1519,7 +1519,7 @@ Scrivici a:
     </message>
     <message>
         <source>These settings should only be modified by an adult, for further information... please see Pimble Help or contact the Pimbleton developers.</source>
-        <translation>Queste impostazioni dovrebbero essere cambiate solo da un adulto. Per saperne di più... consulta la Guida di Pimble o contatta gli sviluppatori di Pimbleton.</translation>
+        <translation>Solo un adulto dovrebbe cambiare queste impostazioni. Per saperne di più... leggi la Guida di Pimble o scrivi agli sviluppatori di Pimbleton.</translation>
     </message>
     <message>
         <source>Window Location</source>
@@ -1716,7 +1716,7 @@ Scrivici a:
     </message>
     <message>
         <source>A thief stole your wallet!</source>
-        <translation>Un ladro ti ha rubato il portafoglio!</translation>
+        <translation>Ti hanno rubato il portafoglio!</translation>
     </message>
     <message>
         <source>It&apos;s a good idea to keep your money in your bank account so it is safe. Too bad!</source>

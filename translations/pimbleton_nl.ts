@@ -752,13 +752,13 @@ Er is niets veranderd: Pimbleton laat het bestand zoals het is en sluit nu af. Z
     </message>
     <message>
         <source>Graphics / Design</source>
-        <translation>Graphics / Vormgeving</translation>
+        <translation>Grafisch ontwerp</translation>
     </message>
     <message>
         <source>The Pimbleton developers
 Pictures: Twemoji, CC-BY 4.0</source>
         <translation>De ontwikkelaars van Pimbleton
-Afbeeldingen: Twemoji, CC-BY 4.0</translation>
+Beelden: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Testing</source>
@@ -1241,7 +1241,7 @@ Schrijf naar de ontwikkelaars van Pimbleton via %1, of ga naar %2 voor nieuws en
     <name>frmMain</name>
     <message>
         <source>Pimbleton - made with care by the Pimbleton developers</source>
-        <translation>Pimbleton - met zorg gemaakt door de ontwikkelaars van Pimbleton</translation>
+        <translation>Pimbleton - met zorg gemaakt door de makers van Pimbleton</translation>
     </message>
     <message>
         <source>Double-click to meet the makers</source>
@@ -1519,7 +1519,7 @@ Schrijf ons via:
     </message>
     <message>
         <source>These settings should only be modified by an adult, for further information... please see Pimble Help or contact the Pimbleton developers.</source>
-        <translation>Deze instellingen mogen alleen door een volwassene worden veranderd. Meer informatie... vind je in Pimble Help, of neem contact op met de ontwikkelaars van Pimbleton.</translation>
+        <translation>Alleen een volwassene mag deze instellingen veranderen. Meer weten... kijk in Pimble Help of mail de ontwikkelaars van Pimbleton.</translation>
     </message>
     <message>
         <source>Window Location</source>
@@ -1716,7 +1716,7 @@ Schrijf ons via:
     </message>
     <message>
         <source>A thief stole your wallet!</source>
-        <translation>Een dief heeft je portemonnee gestolen!</translation>
+        <translation>Je portemonnee is gestolen!</translation>
     </message>
     <message>
         <source>It&apos;s a good idea to keep your money in your bank account so it is safe. Too bad!</source>
