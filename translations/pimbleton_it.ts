@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Seized by the bank</source>
-        <translation>Pignorato dalla banca</translation>
+        <translation>Beni pignorati</translation>
     </message>
     <message>
         <source>Ran out of cash</source>
-        <translation>Senza più contanti</translation>
+        <translation>Soldi finiti</translation>
     </message>
     <message>
         <source>Reset</source>

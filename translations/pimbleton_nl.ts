@@ -154,15 +154,15 @@
     </message>
     <message>
         <source>Evicted for rent</source>
-        <translation>Uitgezet om de huur</translation>
+        <translation>Uit huis gezet</translation>
     </message>
     <message>
         <source>Seized by the bank</source>
-        <translation>Beslag door de bank</translation>
+        <translation>Bank legde beslag</translation>
     </message>
     <message>
         <source>Ran out of cash</source>
-        <translation>Geen contant geld meer</translation>
+        <translation>Geen geld meer</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Done %</source>
-        <translation>Klaar %</translation>
+        <translation>Voltooid %</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>Started</source>
-        <translation>Begonnen</translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation>Geëindigd</translation>
+        <translation>Einde</translation>
     </message>
     <message>
         <source>How it ended</source>
@@ -1574,7 +1574,7 @@ Schrijf ons via:
     </message>
     <message>
         <source>Yes, it is most certain.</source>
-        <translation>Ja, dat is vrijwel zeker.</translation>
+        <translation>Ja, dat staat vast.</translation>
     </message>
     <message>
         <source>It is not possible.</source>
@@ -2165,7 +2165,7 @@ ELECTRIC</translation>
     <name>frmYear</name>
     <message>
         <source> One year milestone...</source>
-        <translation> Een jaar lang...</translation>
+        <translation> Al een jaar...</translation>
     </message>
     <message>
         <source>A gift</source>
