@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Pay it at the LOCAL BANK before the next rent falls due.</source>
-        <translation>Betaal het bij de LOCAL BANK voordat de volgende huur vervalt.</translation>
+        <translation>Betaal hem bij de LOCAL BANK voordat de volgende huur betaald moet worden.</translation>
     </message>
 </context>
 <context>
