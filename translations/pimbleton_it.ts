@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Hard</source>
-        <translation>Difficile</translation>
+        <translation>Arduo</translation>
     </message>
     <message>
         <source>Easy</source>

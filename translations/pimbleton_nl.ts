@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>Hard</source>
-        <translation>Moeilijk</translation>
+        <translation>Zwaar</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation>Makkelijk</translation>
+        <translation>Licht</translation>
     </message>
 </context>
 <context>
