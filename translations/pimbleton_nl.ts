@@ -1023,7 +1023,7 @@ Om te slagen heb je eerst een baan nodig. Voor een baan moet je een sollicitatie
     <message>
         <source>Cleaning Solution? Where do I get that!
 Cleaning Solution is required to clean your home. Each bottle of Cleaning Solution will clean 25% of the house and require an hour of time. If you choose home cleaning, the entire home is cleaned and no time is used. Cleaning Solution and Home Cleaning are available from EZI CLEANING SERVICE in town.</source>
-        <translation>Schoonmaakmiddel? Waar haal ik dat!
+        <translation>Schoonmaakmiddel? Waar haal ik dat?
 Je hebt schoonmaakmiddel nodig om je huis schoon te maken. Elke fles schoonmaakmiddel maakt 25% van het huis schoon en kost een uur. Kies je de schoonmaakdienst, dan wordt het hele huis schoongemaakt en kost het geen tijd. Schoonmaakmiddel en de schoonmaakdienst koop je bij EZI CLEANING SERVICE in de stad.</translation>
     </message>
     <message>
