@@ -432,10 +432,10 @@ void frmMain::storePosition()
 
 void frmMain::exitGame()
 {
-    storePosition();
-    emit leaving();
-    s.message(tr("Thankyou for using Pimbleton!"));
-    s.ending().endNow();
+    s.thankThenEnd(tr("Thankyou for using Pimbleton!"), [this] {
+        storePosition();
+        emit leaving();
+    });
 }
 
 void frmMain::onClose()

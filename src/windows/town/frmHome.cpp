@@ -103,9 +103,8 @@ void frmHome::showValues()
     Label11->setText(home_.rent());
 }
 
-void frmHome::tell(const QString& said)
+void frmHome::tell(const Answer& answer)
 {
     showValues();
-    if (!said.isEmpty())
-        s.message(said);
+    s.tell(answer);
 }
