@@ -143,7 +143,7 @@ void GameState::loadFields()
     lblWeek->setText(s.get(Key::RentDays, QStringLiteral("7")));
     if (!over_) {
         RefreshJobAndStatus();
-        emit begun(newGame);
+        emit begun(newGame, figures());
     }
 }
 
@@ -453,7 +453,7 @@ void GameState::sleep()
     lblTime->setText(QStringLiteral("24"));
     lblDays->setValue(lblDays->value() + 1);
     Timer2->setEnabled(true);
-    emit slept();
+    emit slept(figures());
     CheckLoanLimit();
 }
 
@@ -511,9 +511,26 @@ void GameState::stop()
 
 void GameState::reset()
 {
-    emit aboutToEnd();
+    emit aboutToEnd(figures());
     discardGame(s.store());
     emit wasReset();
+}
+
+GameFigures GameState::figures() const
+{
+    GameFigures f;
+    f.hard = hardChecked_;
+    f.days = s.number(Key::Days, QStringLiteral("0"));
+    f.funds = lblFunds->value();
+    f.happiness = lblHappiness->value();
+    f.food = lblFoodVal->value();
+    f.cleanliness = s.number(Key::Cleanliness, QStringLiteral("100"));
+    f.score = s.number(Key::Score, QStringLiteral("0"));
+    f.job = s.get(Key::Job, QStringLiteral("UNEMPLOYED"));
+    f.bank = s.number(Key::BankAmt, QStringLiteral("0"));
+    f.debt = s.number(Key::LoanPayment, QStringLiteral("0"));
+    f.complete = s.number(Key::Complete, QStringLiteral("0"));
+    return f;
 }
 
 void GameState::gameOver(Ending how)
@@ -522,7 +539,7 @@ void GameState::gameOver(Ending how)
         return;
     over_ = true;
     stop();
-    emit aboutToEnd();
+    emit aboutToEnd(figures());
     // The ended game leaves the disk before the player hears of it: a crash or a kill from
     // here on cannot bring it back.
     discardGame(s.store());

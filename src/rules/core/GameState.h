@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameFigures.h"
 #include "GameTimer.h"
 #include "StatusField.h"
 
@@ -106,6 +107,10 @@ public:
     // Stops every timer: the main window has closed.
     void stop();
 
+    // The game's figures now. The days are read from the store: a game may end while it
+    // loads, before the main window shows them.
+    GameFigures figures() const;
+
     // Left edge of the pet's picture in its play strip, twips.
     int petLeft() const { return petLeft_; }
 
@@ -129,14 +134,16 @@ signals:
     void attentionNeeded(const QString& reason);
     // The rent has fallen due (and the player is told so).
     void rentFellDue();
-    // The game is loaded and running: a new one, or one stored earlier.
-    void begun(bool newGame);
-    // Pimble has slept through a night: a day more is counted.
-    void slept();
+    // The game is loaded and running: a new one, or one stored earlier (its figures are those
+    // of its latest night).
+    void begun(bool newGame, const GameFigures& now);
+    // Pimble has slept through a night: a day more is counted, and the figures are the night's.
+    void slept(const GameFigures& night);
     // A need's grace period has run out: the game ends at once (ended follows).
     void neglected(GameState::Need need);
-    // The game is over: it is still in the store, which it leaves right after.
-    void aboutToEnd();
+    // The game is over: it is still in the store, which it leaves right after; the figures
+    // are the last it had.
+    void aboutToEnd(const GameFigures& last);
     // The player has reset the game (it is already gone from the store).
     void wasReset();
     // The stored game could not be read at the start: it is not played in this run.
