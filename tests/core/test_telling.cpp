@@ -83,6 +83,52 @@ private slots:
         QTEST(f.ending().count, "endings");
         QVERIFY(!f.services().isThanking());
     }
+
+    // The main window's actions answer: talking needs a computer (with one, the talk is asked
+    // for and nothing is said), sleeping needs the day's hours spent, and a difficulty is told
+    // before its six intervals change.
+    void theMainActionsAnswer_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<Stored>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("done");
+        QTest::newRow("talk, no computer")
+            << "talk" << Stored{} << "Pimble doesn't have a computer, so he can't talk." << false;
+        QTest::newRow("talk") << "talk" << Stored{{Key::Computer, "Yes"}} << "" << true;
+        QTest::newRow("sleep too soon") << "sleep" << Stored{{Key::TimeLft, "3"}} << "It's not time for me to sleep yet!"
+                                        << false;
+        QTest::newRow("sleep") << "sleep" << Stored{{Key::TimeLft, "0"}} << "" << true;
+        QTest::newRow("hard") << "hard" << Stored{} << "Hard mode selected." << true;
+        QTest::newRow("easy") << "easy" << Stored{} << "Easy mode selected." << true;
+    }
+    void theMainActionsAnswer()
+    {
+        QFETCH(QString, action);
+        QFETCH(Stored, stored);
+        WindowlessGame g(stored);
+        int talks = 0;
+        QObject::connect(g.state, &GameState::talkAsked, [&] { ++talks; });
+        const QString daysBefore = g.state->lblDays->text();
+        Answer answer;
+        if (action == QLatin1String("talk"))
+            answer = g.state->talk();
+        else if (action == QLatin1String("sleep"))
+            answer = g.state->sleep();
+        else
+            answer = g.state->chooseDifficulty(action == QLatin1String("hard"));
+        QTEST(answer.text, "text");
+        QTEST(answer.done, "done");
+        QCOMPARE(answer.style, Dialogs::Information);
+        QVERIFY(g.f.dialogs().messages.isEmpty());
+        QCOMPARE(talks, action == QLatin1String("talk") && answer.done ? 1 : 0);
+        QCOMPARE(g.state->lblDays->text() != daysBefore, action == QLatin1String("sleep") && answer.done);
+        // The game's hour lasts 4.5 seconds until the player has read of Hard mode.
+        QCOMPARE(g.state->Timer2->interval(), 4500);
+        g.services().tell(answer);
+        QCOMPARE(g.state->Timer2->interval(), action == QLatin1String("hard") ? 2000 : 4500);
+        QCOMPARE(g.state->hardChecked(), action == QLatin1String("hard"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TellingTest)

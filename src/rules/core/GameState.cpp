@@ -158,14 +158,14 @@ void GameState::setIntervals(bool hard)
             (this->*t.member)->setInterval(hard ? t.hard : t.easy);
 }
 
-void GameState::chooseDifficulty(bool hard)
+Answer GameState::chooseDifficulty(bool hard)
 {
     s.store().SaveSetting(Section::Startup, Key::Mode, hard ? QStringLiteral("Hard") : QStringLiteral("Easy"));
     easyChecked_ = !hard;
     hardChecked_ = hard;
     emit modeChanged();
-    s.message(hard ? tr("Hard mode selected.") : tr("Easy mode selected."));
-    setIntervals(hard);
+    return Answer::doneWith(hard ? tr("Hard mode selected.") : tr("Easy mode selected."),
+                            [this, hard] { setIntervals(hard); });
 }
 
 // Reactions of the status fields -------------------------------------------------------------
@@ -437,32 +437,31 @@ void GameState::eat()
     tmrFoodEX->setEnabled(false);
 }
 
-void GameState::sleep()
+Answer GameState::sleep()
 {
-    if (lblTime->text() != QLatin1String("0")) {
-        s.message(tr("It's not time for me to sleep yet!"));
-        return;
-    }
+    if (lblTime->text() != QLatin1String("0"))
+        return Answer::refusal(tr("It's not time for me to sleep yet!"));
     const double debt = s.number(Key::LoanPayment, QStringLiteral("0"));
     const double rate = s.number(Key::InterestRte, QStringLiteral("7"));
     s.put(Key::LoanPayment, Int(debt + debt * rate / 100));
     s.add(Key::Score, 3);
     lblWeek->setValue(lblWeek->value() - 1); // the rent may fall due, or the pet be evicted
     if (over_)
-        return;
+        return {};
     lblTime->setText(QStringLiteral("24"));
     lblDays->setValue(lblDays->value() + 1);
     Timer2->setEnabled(true);
     emit slept(figures());
     CheckLoanLimit();
+    return Answer::doneWith({});
 }
 
-void GameState::talk()
+Answer GameState::talk()
 {
-    if (s.get(Key::Computer, QStringLiteral("No")) == QLatin1String("Yes"))
-        emit talkAsked();
-    else
-        s.message(tr("Pimble doesn't have a computer, so he can't talk."));
+    if (s.get(Key::Computer, QStringLiteral("No")) != QLatin1String("Yes"))
+        return Answer::refusal(tr("Pimble doesn't have a computer, so he can't talk."));
+    emit talkAsked();
+    return Answer::doneWith({});
 }
 
 void GameState::visitWebsite()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Answer.h"
 #include "GameFigures.h"
 #include "GameTimer.h"
 #include "StatusField.h"
@@ -65,13 +66,16 @@ public:
 
     bool easyChecked() const { return easyChecked_; }
     bool hardChecked() const { return hardChecked_; }
-    // The difficulty menu: stores the choice, tells the player, sets six intervals.
-    void chooseDifficulty(bool hard);
+    // The difficulty menu: stores the choice and answers so; the six intervals are set once
+    // the player has read it.
+    Answer chooseDifficulty(bool hard);
 
-    // The player's actions on the main window.
+    // The player's actions on the main window. Eating says itself what it says (its timers
+    // follow the message); sleeping and talking answer.
     void eat();
-    void sleep();
-    void talk();
+    Answer sleep();
+    // Without a computer Pimble cannot talk; with one, talkAsked follows.
+    Answer talk();
     void visitWebsite();
 
     // What the windows do to the game. Each sets the status fields, whose reactions store

@@ -125,7 +125,7 @@ void frmMain::buildMenus()
 
     QMenu* actions = bar->addMenu(tr("&Actions"));
     actions->setObjectName(QStringLiteral("mnuActions"));
-    entry(actions, "mnuTalk", tr("&Talk to other Pimble"), [this] { game_.talk(); });
+    entry(actions, "mnuTalk", tr("&Talk to other Pimble"), [this] { s.tell(game_.talk()); });
     entry(actions, "mnuMap", tr("T&own Map"), open("frmWork"));
     entry(actions, "mnuHome", tr("Go &Home"), open("frmHome"));
     entry(actions, "mnuPlay", tr("&Play with Pimble"), open("frmPlay"));
@@ -135,8 +135,8 @@ void frmMain::buildMenus()
 
     QMenu* level = bar->addMenu(tr("&Difficulty Level"));
     level->setObjectName(QStringLiteral("mnuDifficulty"));
-    mnuEasy = entry(level, "mnuEasy", tr("&Easy (Normal Mode)"), [this] { game_.chooseDifficulty(false); });
-    mnuHard = entry(level, "mnuHard", tr("&Hard (Advanced Mode)"), [this] { game_.chooseDifficulty(true); });
+    mnuEasy = entry(level, "mnuEasy", tr("&Easy (Normal Mode)"), [this] { s.tell(game_.chooseDifficulty(false)); });
+    mnuHard = entry(level, "mnuHard", tr("&Hard (Advanced Mode)"), [this] { s.tell(game_.chooseDifficulty(true)); });
     mnuEasy->setCheckable(true);
     mnuHard->setCheckable(true);
     auto showMode = [this] {
@@ -276,11 +276,11 @@ void frmMain::buildButtons(QWidget* area)
         const QString name = QLatin1String(b.name);
         connect(button, &QToolButton::clicked, this, [this, name] {
             if (name == QLatin1String("cmdSleep"))
-                game_.sleep();
+                s.tell(game_.sleep());
             else if (name == QLatin1String("cmdEat"))
                 game_.eat();
             else if (name == QLatin1String("cmdTalk"))
-                game_.talk();
+                s.tell(game_.talk());
             else if (name == QLatin1String("cmdMap"))
                 windows().open(Window::frmWork);
             else
