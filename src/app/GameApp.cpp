@@ -198,8 +198,7 @@ void GameApp::runEnded()
     // The main window thanks the player once, at the end of the run, and stores where it
     // stood once more.
     if (s.mainPosition)
-        s.thankThenEnd(tr("Thankyou for using Pimbleton!"), {},
-                       [this] { Options::storePosition(s, *s.mainPosition); });
+        s.thankThenEnd(tr("Thankyou for using Pimbleton!"), {}, [this] { Options::storePosition(s, *s.mainPosition); });
     else
         s.thankThenEnd({});
 }

@@ -45,7 +45,8 @@ std::optional<Answer> ChatSession::connectRefused() const
     case Missing::Name:
         return Answer::refusal(QCoreApplication::translate("frmTalk", "You need to enter your name!"));
     case Missing::Peer:
-        return Answer::refusal(QCoreApplication::translate("frmTalk", "You need to enter the other person's ID number!"));
+        return Answer::refusal(
+            QCoreApplication::translate("frmTalk", "You need to enter the other person's ID number!"));
     case Missing::Nothing:
         break;
     }

@@ -130,9 +130,9 @@ Answer buy(Services& s, GameState& game, const ShopItem& item)
     if (game.isStopped())
         return {};
     if (game.lblFunds->value() < item.price)
-        return Answer::refusal(item.poorMessage ? QCoreApplication::translate("Shop", item.poorMessage)
-                                                : QCoreApplication::translate(
-                                                      "Shop", "You do not have enough money to purchase that."));
+        return Answer::refusal(
+            item.poorMessage ? QCoreApplication::translate("Shop", item.poorMessage)
+                             : QCoreApplication::translate("Shop", "You do not have enough money to purchase that."));
     if (!item.ownedKey.isEmpty() && s.get(item.ownedKey, QStringLiteral("No")) == QLatin1String("Yes"))
         return Answer::refusal(QCoreApplication::translate("Shop", item.ownedMessage));
     // Whether the food keeps is decided before it is paid and put away.

@@ -268,7 +268,6 @@ void frmPlay::showEgg()
 {
     const EggFlight& flight = egg_.flight();
     const double left = (twipsOf(frameGeometry().width()) - flight.width()) / 2;
-    Image1->setGeometry(
-        twipsRect(qRound(left), qRound(flight.top()), qRound(flight.width()), qRound(flight.height())));
+    Image1->setGeometry(twipsRect(qRound(left), qRound(flight.top()), qRound(flight.width()), qRound(flight.height())));
     Image1->setVisible(!flight.isHidden());
 }
