@@ -126,7 +126,7 @@ void GameApp::showWhatHappens(GameState& game)
 
 void GameApp::keepDiary(GameState& game)
 {
-    auto* keeper = new DiaryKeeper(*diary_, s, game);
+    auto* keeper = new DiaryKeeper(*diary_, &game);
     connect(&game, &GameState::begun, keeper, &DiaryKeeper::begun);
     connect(&game, &GameState::slept, keeper, &DiaryKeeper::slept);
     connect(&game, &GameState::neglected, keeper, &DiaryKeeper::neglected);
@@ -166,7 +166,7 @@ bool GameApp::onTheWayOut() const
 {
     // The player can do nothing about a failure any more: the run is ending (the thank-you is
     // on its way), or the program has begun to end.
-    return runEnding_ || s.ending().hasEnded();
+    return s.isThanking() || s.ending().hasEnded();
 }
 
 void GameApp::tellSaveFailed(const QString& path, Store::WriteFailure why)
@@ -195,18 +195,12 @@ void GameApp::start()
 
 void GameApp::runEnded()
 {
-    // Once a run: while the thank-you is open, another window may close and ask again.
-    if (runEnding_ || s.ending().hasEnded())
-        return;
-    runEnding_ = true;
     // The main window thanks the player once, at the end of the run, and stores where it
     // stood once more.
-    if (s.mainPosition) {
-        s.message(tr("Thankyou for using Pimbleton!"));
-        Options::storePosition(s, *s.mainPosition);
-    }
-    s.ending().endNow();
-    runEnding_ = false; // only a test's ending comes back here, and a test may play on
+    if (s.mainPosition)
+        s.thankThenEnd(tr("Thankyou for using Pimbleton!"), {}, [this] { Options::storePosition(s, *s.mainPosition); });
+    else
+        s.thankThenEnd({});
 }
 
 void GameApp::endedByDesktop()

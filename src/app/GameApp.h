@@ -67,8 +67,6 @@ private:
     std::unique_ptr<Diary> diary_;
     std::unique_ptr<NotificationBus> notifications_;
     std::unique_ptr<Game> game_;
-    // The run is ending: the thank-you is on its way.
-    bool runEnding_ = false;
 };
 
 // Makes the game's pictures available (they live in the library).

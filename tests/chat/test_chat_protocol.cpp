@@ -114,6 +114,10 @@ private slots:
     void aStrangerChangesNothing();
     void aFailedAnswerIsNotCountedAsSent_data();
     void aFailedAnswerIsNotCountedAsSent();
+    void connectNeedsANameAndTheOtherId_data();
+    void connectNeedsANameAndTheOtherId();
+    void aLineNeedsASession_data();
+    void aLineNeedsASession();
 };
 
 // The five kinds of datagram, byte for byte, as any peer speaking them expects.
@@ -500,6 +504,72 @@ void TestChatProtocol::aFailedAnswerIsNotCountedAsSent()
     const auto before = t.net.sent().size();
     t.clock.advance(30000);
     QCOMPARE(t.net.sent().size(), before);
+}
+
+// Connect needs the player's name first, then the other ID; blanks alone are neither. A
+// refusal is told (information) and starts nothing.
+void TestChatProtocol::connectNeedsANameAndTheOtherId_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<int>("missing");
+    QTest::addColumn<QString>("told");
+    const QString noName = QStringLiteral("You need to enter your name!");
+    const QString noPeer = QStringLiteral("You need to enter the other person's ID number!");
+    QTest::newRow("both") << "Ann" << bobAt << int(ChatSession::Missing::Nothing) << QString();
+    QTest::newRow("no name") << "" << bobAt << int(ChatSession::Missing::Name) << noName;
+    QTest::newRow("blank name") << "  \t" << bobAt << int(ChatSession::Missing::Name) << noName;
+    QTest::newRow("neither") << "" << "" << int(ChatSession::Missing::Name) << noName;
+    QTest::newRow("no ID") << "Ann" << "" << int(ChatSession::Missing::Peer) << noPeer;
+    QTest::newRow("blank ID") << "Ann" << "   " << int(ChatSession::Missing::Peer) << noPeer;
+    QTest::newRow("padded") << " Ann " << " 10.0.0.2 " << int(ChatSession::Missing::Nothing) << QString();
+}
+
+void TestChatProtocol::connectNeedsANameAndTheOtherId()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, peer);
+    QFETCH(QString, told);
+    TwoSides t;
+    t.ann->setName(name);
+    t.ann->setPeer(peer);
+    QTEST(int(t.ann->missing()), "missing");
+    const std::optional<Answer> refused = t.ann->connectRefused();
+    QCOMPARE(refused.has_value(), !told.isEmpty());
+    if (refused) {
+        QCOMPARE(refused->text, told);
+        QCOMPARE(refused->style, Dialogs::Information);
+        QVERIFY(!refused->done);
+    }
+    QCOMPARE(t.ann->state(), State::Idle);
+}
+
+// A line needs a session, open or being opened: while idle it is refused and nothing is sent.
+void TestChatProtocol::aLineNeedsASession_data()
+{
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<bool>("meet");
+    QTest::newRow("idle") << false << false;
+    QTest::newRow("connecting") << true << false;
+    QTest::newRow("open") << true << true;
+}
+
+void TestChatProtocol::aLineNeedsASession()
+{
+    QFETCH(bool, start);
+    QFETCH(bool, meet);
+    TwoSides t;
+    if (meet)
+        QVERIFY(t.meet() >= 0);
+    else if (start)
+        t.ann->start();
+    const std::optional<Answer> refused = t.ann->sendRefused();
+    QCOMPARE(refused.has_value(), !start);
+    if (refused)
+        QCOMPARE(refused->text, QStringLiteral("You are not connected!"));
+    // Leaving makes the session idle again: lines are refused once more.
+    t.ann->leave();
+    QVERIFY(t.ann->sendRefused().has_value());
 }
 
 QTEST_GUILESS_MAIN(TestChatProtocol)

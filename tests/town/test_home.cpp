@@ -53,7 +53,7 @@ private slots:
         g.state->tmrClean->setEnabled(false);
         g.state->tmrCleanEX->setEnabled(true);
         Home home(g.services(), *g.state);
-        QCOMPARE(home.clean(), message);
+        QCOMPARE(home.clean().text, message);
         QTEST(g.f.stat(Key::Cleanliness), "cleanliness");
         QTEST(home.cleanliness(), "cleanliness");
         QCOMPARE(g.f.stat(Key::Solution), bottles);
@@ -71,19 +71,19 @@ private slots:
         WindowlessGame g({{Key::Cleanliness, "40"}, {Key::Solution, "0"}});
         Home home(g.services(), *g.state);
         g.f.seed({{Key::Solution, "1"}, {Key::Cleanliness, "60"}});
-        QCOMPARE(home.clean(), NoSolution);
+        QCOMPARE(home.clean().text, NoSolution);
         QCOMPARE(g.f.stat(Key::Solution), QStringLiteral("1"));
 
         g.f.seed({{Key::Solution, "0"}});
         home.look();
         g.f.seed({{Key::Solution, "3"}});
-        QCOMPARE(home.clean(), NoSolution);
+        QCOMPARE(home.clean().text, NoSolution);
         home.look();
-        QCOMPARE(home.clean(), Cleaned);
+        QCOMPARE(home.clean().text, Cleaned);
         QCOMPARE(g.f.stat(Key::Solution), QStringLiteral("2"));
         QCOMPARE(g.f.stat(Key::Cleanliness), QStringLiteral("85"));
         g.f.seed({{Key::Cleanliness, "10"}});
-        QCOMPARE(home.clean(), Cleaned);
+        QCOMPARE(home.clean().text, Cleaned);
         QCOMPARE(g.f.stat(Key::Cleanliness), QStringLiteral("100"));
         QCOMPARE(g.f.stat(Key::Solution), QStringLiteral("1"));
     }
@@ -110,7 +110,7 @@ private slots:
         g.state->tmrCleanEX->setEnabled(true);
         const QString hours = g.state->lblTime->text();
         Home home(g.services(), *g.state);
-        QCOMPARE(home.useCleaningService(), message);
+        QCOMPARE(home.useCleaningService().text, message);
         QTEST(g.f.stat(Key::HomeServ), "orders");
         QTEST(g.f.stat(Key::Cleanliness), "cleanliness");
         QTEST(home.cleanliness(), "cleanliness");
@@ -158,7 +158,7 @@ private slots:
         state.tmrUnhappy->setEnabled(true);
         QStringList shown;
         connect(state.lblHappiness, &StatusField::changed, this, [&](const QString& text) { shown << text; });
-        QCOMPARE(Home(g.services(), *g.state).relax(), message);
+        QCOMPARE(Home(g.services(), *g.state).relax().text, message);
         QTEST(shown, "shown");
         QTEST(state.lblHappiness->text(), "happiness");
         QTEST(g.f.stat(Key::Happiness), "happiness");
@@ -175,9 +175,9 @@ private slots:
         WindowlessGame g({{Key::Solution, "2"}, {Key::HomeServ, "1"}, {Key::Cleanliness, "30"}, {Key::Happiness, "40"}});
         Home home(g.services(), *g.state);
         g.state->stop();
-        QVERIFY(home.clean().isEmpty());
-        QVERIFY(home.useCleaningService().isEmpty());
-        QVERIFY(home.relax().isEmpty());
+        QVERIFY(home.clean().text.isEmpty());
+        QVERIFY(home.useCleaningService().text.isEmpty());
+        QVERIFY(home.relax().text.isEmpty());
         QCOMPARE(home.solution(), QStringLiteral("2"));
         QCOMPARE(home.cleanliness(), QStringLiteral("30"));
         QCOMPARE(g.f.stat(Key::HomeServ), QStringLiteral("1"));

@@ -292,10 +292,13 @@ class TownJobsTest : public QObject {
         const Job* job = jobByCode(QLatin1String(c.code));
         QVERIFY(job);
         bool hired = false;
-        if (c.work)
-            workShift(f.services(), f.game(), *job);
-        else
-            hired = interview(f.services(), f.game(), *job);
+        if (c.work) {
+            f.services().tell(workShift(f.services(), f.game(), *job));
+        } else {
+            const Answer answer = interview(f.services(), f.game(), *job);
+            f.services().tell(answer);
+            hired = answer.done;
+        }
 
         if (c.message) {
             QCOMPARE(f.dialogs().texts(), QStringList{QLatin1String(c.message)});
@@ -335,8 +338,10 @@ class TownJobsTest : public QObject {
         f.startGame();
         f.game().gameOver(GameState::Ending::NegativeCash);
         f.dialogs().clear();
-        QVERIFY(!interview(f.services(), f.game(), ::jobLadder[0]));
-        workShift(f.services(), f.game(), ::jobLadder[0]);
+        const Answer interviewed = interview(f.services(), f.game(), ::jobLadder[0]);
+        f.services().tell(interviewed);
+        QVERIFY(!interviewed.done);
+        f.services().tell(workShift(f.services(), f.game(), ::jobLadder[0]));
         QCOMPARE(f.dialogs().texts(), QStringList{});
         QCOMPARE(f.stat(Key::Job), QStringLiteral("<none>"));
         QCOMPARE(f.stat(Key::WrkTme), QStringLiteral("<none>"));

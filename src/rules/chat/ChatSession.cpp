@@ -7,6 +7,8 @@
 #include "rules/core/NumberText.h"
 #include "rules/core/Random.h"
 
+#include <QCoreApplication>
+
 ChatSession::ChatSession(Scheduler& scheduler, Random& random, std::unique_ptr<DatagramSocket> socket, QObject* parent)
     : QObject(parent), random_(random), socket_(socket ? std::move(socket) : makeNoSocket())
 {
@@ -25,6 +27,37 @@ ChatSession::~ChatSession()
     // The socket goes before the timers and with no one left to hear it.
     socket_->disconnect(this);
     socket_->close();
+}
+
+ChatSession::Missing ChatSession::missing() const
+{
+    if (name_.trimmed().isEmpty())
+        return Missing::Name;
+    if (peer_.trimmed().isEmpty())
+        return Missing::Peer;
+    return Missing::Nothing;
+}
+
+// The Communication Centre's own words.
+std::optional<Answer> ChatSession::connectRefused() const
+{
+    switch (missing()) {
+    case Missing::Name:
+        return Answer::refusal(QCoreApplication::translate("frmTalk", "You need to enter your name!"));
+    case Missing::Peer:
+        return Answer::refusal(
+            QCoreApplication::translate("frmTalk", "You need to enter the other person's ID number!"));
+    case Missing::Nothing:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Answer> ChatSession::sendRefused() const
+{
+    if (state_ == State::Idle)
+        return Answer::refusal(QCoreApplication::translate("frmTalk", "You are not connected!"));
+    return std::nullopt;
 }
 
 void ChatSession::start()

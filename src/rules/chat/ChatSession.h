@@ -2,6 +2,8 @@
 
 #include "DatagramSocket.h"
 
+#include "rules/core/Answer.h"
+
 #include <QObject>
 #include <QString>
 
@@ -51,6 +53,15 @@ public:
     QString localAddress() const { return socket_->localAddress(); }
     GameTimer* tmrTry1() const { return tmrTry1_; }
     GameTimer* tmrTry2() const { return tmrTry2_; }
+
+    // What Connect needs first: the player's name, then the other ID (blanks alone are
+    // neither). The window puts the cursor where it is missing.
+    enum class Missing { Nothing, Name, Peer };
+    Missing missing() const;
+    // Why Connect cannot begin the attempts, told to the player; nothing when it can.
+    std::optional<Answer> connectRefused() const;
+    // Why no line can be sent: nobody is connected, nor being connected to.
+    std::optional<Answer> sendRefused() const;
 
     // Idle to connecting: the attempts begin with phase one, half a second from now.
     void start();

@@ -143,7 +143,7 @@ void GameState::loadFields()
     lblWeek->setText(s.get(Key::RentDays, QStringLiteral("7")));
     if (!over_) {
         RefreshJobAndStatus();
-        emit begun(newGame);
+        emit begun(newGame, figures());
     }
 }
 
@@ -158,14 +158,14 @@ void GameState::setIntervals(bool hard)
             (this->*t.member)->setInterval(hard ? t.hard : t.easy);
 }
 
-void GameState::chooseDifficulty(bool hard)
+Answer GameState::chooseDifficulty(bool hard)
 {
     s.store().SaveSetting(Section::Startup, Key::Mode, hard ? QStringLiteral("Hard") : QStringLiteral("Easy"));
     easyChecked_ = !hard;
     hardChecked_ = hard;
     emit modeChanged();
-    s.message(hard ? tr("Hard mode selected.") : tr("Easy mode selected."));
-    setIntervals(hard);
+    return Answer::doneWith(hard ? tr("Hard mode selected.") : tr("Easy mode selected."),
+                            [this, hard] { setIntervals(hard); });
 }
 
 // Reactions of the status fields -------------------------------------------------------------
@@ -437,32 +437,31 @@ void GameState::eat()
     tmrFoodEX->setEnabled(false);
 }
 
-void GameState::sleep()
+Answer GameState::sleep()
 {
-    if (lblTime->text() != QLatin1String("0")) {
-        s.message(tr("It's not time for me to sleep yet!"));
-        return;
-    }
+    if (lblTime->text() != QLatin1String("0"))
+        return Answer::refusal(tr("It's not time for me to sleep yet!"));
     const double debt = s.number(Key::LoanPayment, QStringLiteral("0"));
     const double rate = s.number(Key::InterestRte, QStringLiteral("7"));
     s.put(Key::LoanPayment, Int(debt + debt * rate / 100));
     s.add(Key::Score, 3);
     lblWeek->setValue(lblWeek->value() - 1); // the rent may fall due, or the pet be evicted
     if (over_)
-        return;
+        return {};
     lblTime->setText(QStringLiteral("24"));
     lblDays->setValue(lblDays->value() + 1);
     Timer2->setEnabled(true);
-    emit slept();
+    emit slept(figures());
     CheckLoanLimit();
+    return Answer::doneWith({});
 }
 
-void GameState::talk()
+Answer GameState::talk()
 {
-    if (s.get(Key::Computer, QStringLiteral("No")) == QLatin1String("Yes"))
-        emit talkAsked();
-    else
-        s.message(tr("Pimble doesn't have a computer, so he can't talk."));
+    if (s.get(Key::Computer, QStringLiteral("No")) != QLatin1String("Yes"))
+        return Answer::refusal(tr("Pimble doesn't have a computer, so he can't talk."));
+    emit talkAsked();
+    return Answer::doneWith({});
 }
 
 void GameState::visitWebsite()
@@ -511,9 +510,26 @@ void GameState::stop()
 
 void GameState::reset()
 {
-    emit aboutToEnd();
+    emit aboutToEnd(figures());
     discardGame(s.store());
     emit wasReset();
+}
+
+GameFigures GameState::figures() const
+{
+    GameFigures f;
+    f.hard = hardChecked_;
+    f.days = s.number(Key::Days, QStringLiteral("0"));
+    f.funds = lblFunds->value();
+    f.happiness = lblHappiness->value();
+    f.food = lblFoodVal->value();
+    f.cleanliness = s.number(Key::Cleanliness, QStringLiteral("100"));
+    f.score = s.number(Key::Score, QStringLiteral("0"));
+    f.job = s.get(Key::Job, QStringLiteral("UNEMPLOYED"));
+    f.bank = s.number(Key::BankAmt, QStringLiteral("0"));
+    f.debt = s.number(Key::LoanPayment, QStringLiteral("0"));
+    f.complete = s.number(Key::Complete, QStringLiteral("0"));
+    return f;
 }
 
 void GameState::gameOver(Ending how)
@@ -522,7 +538,7 @@ void GameState::gameOver(Ending how)
         return;
     over_ = true;
     stop();
-    emit aboutToEnd();
+    emit aboutToEnd(figures());
     // The ended game leaves the disk before the player hears of it: a crash or a kill from
     // here on cannot bring it back.
     discardGame(s.store());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Answer.h"
+#include "GameFigures.h"
 #include "GameTimer.h"
 #include "StatusField.h"
 
@@ -64,13 +66,16 @@ public:
 
     bool easyChecked() const { return easyChecked_; }
     bool hardChecked() const { return hardChecked_; }
-    // The difficulty menu: stores the choice, tells the player, sets six intervals.
-    void chooseDifficulty(bool hard);
+    // The difficulty menu: stores the choice and answers so; the six intervals are set once
+    // the player has read it.
+    Answer chooseDifficulty(bool hard);
 
-    // The player's actions on the main window.
+    // The player's actions on the main window. Eating says itself what it says (its timers
+    // follow the message); sleeping and talking answer.
     void eat();
-    void sleep();
-    void talk();
+    Answer sleep();
+    // Without a computer Pimble cannot talk; with one, talkAsked follows.
+    Answer talk();
     void visitWebsite();
 
     // What the windows do to the game. Each sets the status fields, whose reactions store
@@ -106,6 +111,10 @@ public:
     // Stops every timer: the main window has closed.
     void stop();
 
+    // The game's figures now. The days are read from the store: a game may end while it
+    // loads, before the main window shows them.
+    GameFigures figures() const;
+
     // Left edge of the pet's picture in its play strip, twips.
     int petLeft() const { return petLeft_; }
 
@@ -129,14 +138,16 @@ signals:
     void attentionNeeded(const QString& reason);
     // The rent has fallen due (and the player is told so).
     void rentFellDue();
-    // The game is loaded and running: a new one, or one stored earlier.
-    void begun(bool newGame);
-    // Pimble has slept through a night: a day more is counted.
-    void slept();
+    // The game is loaded and running: a new one, or one stored earlier (its figures are those
+    // of its latest night).
+    void begun(bool newGame, const GameFigures& now);
+    // Pimble has slept through a night: a day more is counted, and the figures are the night's.
+    void slept(const GameFigures& night);
     // A need's grace period has run out: the game ends at once (ended follows).
     void neglected(GameState::Need need);
-    // The game is over: it is still in the store, which it leaves right after.
-    void aboutToEnd();
+    // The game is over: it is still in the store, which it leaves right after; the figures
+    // are the last it had.
+    void aboutToEnd(const GameFigures& last);
     // The player has reset the game (it is already gone from the store).
     void wasReset();
     // The stored game could not be read at the start: it is not played in this run.

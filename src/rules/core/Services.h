@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Answer.h"
 #include "Dialogs.h"
 #include "Ending.h"
 #include "Random.h"
@@ -11,6 +12,7 @@
 
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,7 +54,18 @@ public:
     // Reads a "Statistics" number (default "0"), adds to it and stores it.
     void add(const QString& key, double amount, const QString& def = QStringLiteral("0"));
     void message(const QString& text, Dialogs::Style style = Dialogs::Information) { dialogs().message(text, style); }
+    // Shows a rule's answer, if it says anything, then does what follows it.
+    void tell(const Answer& answer);
+    // "Thank the player, then end", once a run: first (when given) runs, the thanks (when there
+    // are any) wait for the player, last (when given) runs once they have been read, and the
+    // program ends at once. Whatever asks again meanwhile, or once the program has begun to
+    // end, changes nothing.
+    void thankThenEnd(const QString& thanks, const std::function<void()>& first = {},
+                      const std::function<void()>& last = {});
+    // The thank-you is on its way: the run is ending.
+    bool isThanking() const { return thanking_; }
 
 private:
     Parts parts_;
+    bool thanking_ = false;
 };

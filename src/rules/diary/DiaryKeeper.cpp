@@ -2,7 +2,6 @@
 
 #include "rules/core/JobLadder.h"
 #include "rules/core/NumberText.h"
-#include "rules/core/Services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,48 +25,44 @@ int percent(double value)
 
 } // namespace
 
-DiaryKeeper::DiaryKeeper(Diary& diary, Services& services, GameState& game)
-    : QObject(&game), diary_(diary), s(services), game_(game)
-{
-}
+DiaryKeeper::DiaryKeeper(Diary& diary, QObject* game) : QObject(game), diary_(diary) {}
 
-DiaryGame DiaryKeeper::now() const
+DiaryGame DiaryKeeper::game(const GameFigures& f)
 {
     DiaryGame g;
-    g.hard = game_.hardChecked();
-    // From the store: a game may end while it loads, before the main window shows the days.
-    g.days = int(s.number(Key::Days, QStringLiteral("0")));
-    g.bestJob = rungOf(s.get(Key::Job, QStringLiteral("UNEMPLOYED")));
-    g.score = qint64(Int(s.number(Key::Score, QStringLiteral("0"))));
-    g.complete = percent(s.number(Key::Complete, QStringLiteral("0")));
+    g.hard = f.hard;
+    g.days = int(f.days);
+    g.bestJob = rungOf(f.job);
+    g.score = qint64(Int(f.score));
+    g.complete = percent(f.complete);
     return g;
 }
 
-DiaryDay DiaryKeeper::today() const
+DiaryDay DiaryKeeper::day(const GameFigures& f)
 {
     DiaryDay d;
-    d.day = int(s.number(Key::Days, QStringLiteral("0")));
-    d.funds = qint64(Int(game_.lblFunds->value()));
-    d.happiness = percent(game_.lblHappiness->value());
+    d.day = int(f.days);
+    d.funds = qint64(Int(f.funds));
+    d.happiness = percent(f.happiness);
     // Pimble is full at 25 and hungry at 0.
-    d.food = percent(game_.lblFoodVal->value() * 4);
-    d.cleanliness = percent(s.number(Key::Cleanliness, QStringLiteral("100")));
-    d.score = qint64(Int(s.number(Key::Score, QStringLiteral("0"))));
-    d.job = rungOf(s.get(Key::Job, QStringLiteral("UNEMPLOYED")));
-    d.bank = s.number(Key::BankAmt, QStringLiteral("0"));
-    d.debt = s.number(Key::LoanPayment, QStringLiteral("0"));
+    d.food = percent(f.food * 4);
+    d.cleanliness = percent(f.cleanliness);
+    d.score = qint64(Int(f.score));
+    d.job = rungOf(f.job);
+    d.bank = f.bank;
+    d.debt = f.debt;
     return d;
 }
 
-void DiaryKeeper::begun(bool newGame)
+void DiaryKeeper::begun(bool newGame, const GameFigures& now)
 {
     // A game loaded from the store brings its latest night, for the diary to agree with it.
-    diary_.beginGame(newGame, now(), newGame ? std::nullopt : std::optional(today()));
+    diary_.beginGame(newGame, game(now), newGame ? std::nullopt : std::optional(day(now)));
 }
 
-void DiaryKeeper::slept()
+void DiaryKeeper::slept(const GameFigures& night)
 {
-    diary_.recordDay(now(), today());
+    diary_.recordDay(game(night), day(night));
 }
 
 void DiaryKeeper::neglected(GameState::Need need)
@@ -85,9 +80,9 @@ void DiaryKeeper::neglected(GameState::Need need)
     }
 }
 
-void DiaryKeeper::aboutToEnd()
+void DiaryKeeper::aboutToEnd(const GameFigures& last)
 {
-    last_ = now();
+    last_ = game(last);
 }
 
 void DiaryKeeper::ended(GameState::Ending how)

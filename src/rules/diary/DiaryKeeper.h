@@ -6,31 +6,27 @@
 
 #include <QObject>
 
-class Services;
-
-// Writes what happens in one game into the diary, at the moments the game says so. It reads
-// the game's figures and changes nothing; it lives as long as the game.
+// Writes what happens in one game into the diary, at the moments the game says so, with the
+// figures the game tells; it changes nothing, and lives as long as the game (its parent).
 class DiaryKeeper : public QObject {
     Q_OBJECT
 public:
-    DiaryKeeper(Diary& diary, Services& services, GameState& game);
+    DiaryKeeper(Diary& diary, QObject* game);
 
-    void begun(bool newGame);
-    void slept();
+    void begun(bool newGame, const GameFigures& now);
+    void slept(const GameFigures& night);
     void neglected(GameState::Need need);
-    void aboutToEnd();
+    void aboutToEnd(const GameFigures& last);
     void ended(GameState::Ending how);
     void wasReset();
     void storeUnreadable();
 
-    // The game's figures now, from the main window and the store.
-    DiaryGame now() const;
-    DiaryDay today() const;
+    // The game and the day as the diary keeps them.
+    static DiaryGame game(const GameFigures& f);
+    static DiaryDay day(const GameFigures& f);
 
 private:
     Diary& diary_;
-    Services& s;
-    GameState& game_;
     // The game as it stood when it ended, before it left the store.
     DiaryGame last_;
     DiaryGame::Ending neglect_ = DiaryGame::Ending::Running;

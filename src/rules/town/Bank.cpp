@@ -10,12 +10,12 @@ namespace {
 
 Bank::Reply done(const QString& text, std::function<void()> afterwards = {})
 {
-    return {text, Dialogs::Information, true, std::move(afterwards)};
+    return Answer::doneWith(text, std::move(afterwards));
 }
 
 Bank::Reply refusal(const QString& text, Dialogs::Style style = Dialogs::Information)
 {
-    return {text, style, false, {}};
+    return Answer::refusal(text, style);
 }
 
 // A payment that the bank accepts: the amount typed and the debt it goes against.

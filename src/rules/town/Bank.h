@@ -1,11 +1,10 @@
 #pragma once
 
-#include "rules/core/Dialogs.h"
+#include "rules/core/Answer.h"
 
 #include <QCoreApplication>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class GameState;
@@ -20,15 +19,9 @@ class Bank {
     Q_DECLARE_TR_FUNCTIONS(Bank)
 
 public:
-    // What the bank tells the player, and with which icon. done: the bank did what was asked
-    // (a refusal changes nothing). afterwards: what the bank does once the player has read
-    // the message, where it waits for that.
-    struct Reply {
-        QString text;
-        Dialogs::Style style = Dialogs::Information;
-        bool done = false;
-        std::function<void()> afterwards;
-    };
+    // What the bank tells the player: done when the bank did what was asked; afterwards is
+    // what the bank does once the player has read the message, where it waits for that.
+    using Reply = Answer;
     // A payment box: what it asks, its title, and the amount it offers.
     struct Question {
         QString prompt;

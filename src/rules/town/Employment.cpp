@@ -5,20 +5,22 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace {
 
-// Takes the hour an interview or a shift costs; false (with the refusal shown) when the day
-// has none left, or when the game has ended.
-bool spendHour(Services& s, GameState& g, const QString& refusal)
+// Takes the hour an interview or a shift costs: nothing when it is taken and the game goes
+// on; else the answer (the refusal when the day has none left, silence once the game has ended).
+std::optional<Answer> hourRefused(GameState& g, const QString& refusal)
 {
     if (g.isStopped())
-        return false;
-    if (g.lblTime->value() <= 0) {
-        s.message(refusal);
-        return false;
-    }
+        return Answer{};
+    if (g.lblTime->value() <= 0)
+        return Answer::refusal(refusal);
     g.spendHours(1);
-    return !g.isStopped();
+    if (g.isStopped())
+        return Answer{};
+    return std::nullopt;
 }
 
 void takeJob(Services& s, const Job& job)
@@ -29,44 +31,43 @@ void takeJob(Services& s, const Job& job)
 
 } // namespace
 
-bool interview(Services& s, GameState& g, const Job& job)
+Answer interview(Services& s, GameState& g, const Job& job)
 {
-    if (!spendHour(s, g, QCoreApplication::translate("Employment", "There is no time left to for an interview!")))
-        return false;
+    if (const std::optional<Answer> refused =
+            hourRefused(g, QCoreApplication::translate("Employment", "There is no time left to for an interview!")))
+        return *refused;
 
     // The cleaning service takes anyone, and marks the progress before it says so.
     if (!job.requiredLevel) {
         s.put(Key::Complete, QLatin1String(job.complete));
-        s.message(hiringMessage(job));
-        takeJob(s, job);
-        return true;
+        return Answer::doneWith(hiringMessage(job), [&s, &job] { takeJob(s, job); });
     }
 
-    if (s.get(Key::Interview, QStringLiteral("0")) != QLatin1String(job.requiredLevel)) {
-        s.message(QCoreApplication::translate("Employment", "I'm sorry but your not suitable for this position!"));
-        return false;
-    }
-    s.message(hiringMessage(job));
-    s.put(Key::Complete, QLatin1String(job.complete));
-    takeJob(s, job);
-    return true;
+    if (s.get(Key::Interview, QStringLiteral("0")) != QLatin1String(job.requiredLevel))
+        return Answer::refusal(
+            QCoreApplication::translate("Employment", "I'm sorry but your not suitable for this position!"));
+    return Answer::doneWith(hiringMessage(job), [&s, &job] {
+        s.put(Key::Complete, QLatin1String(job.complete));
+        takeJob(s, job);
+    });
 }
 
-void workShift(Services& s, GameState& g, const Job& job)
+Answer workShift(Services& s, GameState& g, const Job& job)
 {
-    if (!spendHour(s, g, QCoreApplication::translate("Employment", "There is no time left to work!")))
-        return;
+    if (const std::optional<Answer> refused =
+            hourRefused(g, QCoreApplication::translate("Employment", "There is no time left to work!")))
+        return *refused;
 
     g.earn(job.wage);
     if (g.isStopped())
-        return;
+        return {};
 
     const double worked = s.number(Key::WrkTme, QStringLiteral("0")) + 1;
     s.put(Key::WrkTme, worked);
     s.put(Key::Happiness, s.number(Key::Happiness, QStringLiteral("100")) - job.happinessCost);
     g.lblHappiness->setText(s.get(Key::Happiness, QStringLiteral("50")));
     if (g.isStopped() || worked <= job.threshold)
-        return;
+        return Answer::doneWith({});
 
     if (job.nextLevel) {
         s.put(Key::Interview, QLatin1String(job.nextLevel));
@@ -75,4 +76,5 @@ void workShift(Services& s, GameState& g, const Job& job)
         g.awardLongService();
         s.put(Key::WrkTme, QStringLiteral("0"));
     }
+    return Answer::doneWith({});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/core/Answer.h"
 #include "rules/core/JobLadder.h"
 
 class GameState;
@@ -11,9 +12,11 @@ class Services;
 
 // An interview costs an hour whatever its outcome. The cleaning service hires anyone; the
 // others hire a player whose "Interview" level equals, as text, the level they require.
-// True when Pimble got the job: the window then offers "&Work" in place of the interview.
-bool interview(Services& s, GameState& game, const Job& job);
+// Done when Pimble got the job (the job is his once he has read so): the window then offers
+// "&Work" in place of the interview.
+Answer interview(Services& s, GameState& game, const Job& job);
 
 // One hour of work: the wage, the happiness it costs, and past the job's threshold of hours
 // the next interview level (at the top of the ladder, the long-service award instead).
-void workShift(Services& s, GameState& game, const Job& job);
+// The answer says something only when the day has no hour left for it.
+Answer workShift(Services& s, GameState& game, const Job& job);

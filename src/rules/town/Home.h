@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/core/Answer.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -9,8 +11,8 @@ class Services;
 // Pimble's home: what it shows (the bottles of cleaning solution in stock, the cleanliness
 // and the weekly rent, as read at the last look) and the three things to do there: clean
 // with a bottle of solution, have the cleaning service clean, relax. Each intent changes the
-// game at once and answers with what to tell the player (information only); nothing is said
-// or done once the game has ended.
+// game at once and answers with what to tell the player (information only; done when it
+// happened); nothing is said or done once the game has ended.
 class Home {
     Q_DECLARE_TR_FUNCTIONS(Home)
 
@@ -26,11 +28,11 @@ public:
 
     // Two hours and a bottle add 25 to the cleanliness, at most 100. The stock and the
     // cleanliness used are the ones shown, as of the last look.
-    QString clean();
+    Answer clean();
     // One order of the service brings the cleanliness to 100; it takes no time.
-    QString useCleaningService();
+    Answer useCleaningService();
     // Two hours of rest: five points of happiness, and Pimble cheers up.
-    QString relax();
+    Answer relax();
 
 private:
     Services& s;

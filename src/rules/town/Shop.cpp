@@ -125,20 +125,16 @@ std::span<const ShopItem> shopItems(const QString& windowName)
     return {};
 }
 
-void buy(Services& s, GameState& game, const ShopItem& item)
+Answer buy(Services& s, GameState& game, const ShopItem& item)
 {
     if (game.isStopped())
-        return;
-    if (game.lblFunds->value() < item.price) {
-        s.message(item.poorMessage
-                      ? QCoreApplication::translate("Shop", item.poorMessage)
-                      : QCoreApplication::translate("Shop", "You do not have enough money to purchase that."));
-        return;
-    }
-    if (!item.ownedKey.isEmpty() && s.get(item.ownedKey, QStringLiteral("No")) == QLatin1String("Yes")) {
-        s.message(QCoreApplication::translate("Shop", item.ownedMessage));
-        return;
-    }
+        return {};
+    if (game.lblFunds->value() < item.price)
+        return Answer::refusal(
+            item.poorMessage ? QCoreApplication::translate("Shop", item.poorMessage)
+                             : QCoreApplication::translate("Shop", "You do not have enough money to purchase that."));
+    if (!item.ownedKey.isEmpty() && s.get(item.ownedKey, QStringLiteral("No")) == QLatin1String("Yes"))
+        return Answer::refusal(QCoreApplication::translate("Shop", item.ownedMessage));
     // Whether the food keeps is decided before it is paid and put away.
     const bool perishes = item.perishedMessage && !hasFridge(s);
 
@@ -146,10 +142,10 @@ void buy(Services& s, GameState& game, const ShopItem& item)
     // Paying may end the game (negative cash): nothing more of the purchase happens then.
     for (const ShopEffect& e : item.effects) {
         if (game.isStopped())
-            return;
+            return {};
         apply(s, game, e);
     }
     if (game.isStopped())
-        return;
-    s.message(QCoreApplication::translate("Shop", perishes ? item.perishedMessage : item.message));
+        return {};
+    return Answer::doneWith(QCoreApplication::translate("Shop", perishes ? item.perishedMessage : item.message));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/core/Answer.h"
+
 #include <QLatin1String>
 #include <QString>
 
@@ -48,7 +50,7 @@ struct ShopItem {
 // nothing.
 std::span<const ShopItem> shopItems(const QString& windowName);
 
-// A click on an item: the money check, then the already-owned check, then payment, the
-// effects and the message. Takes no game time. Does nothing once the game has ended; should the
-// payment end it, nothing more of the purchase happens.
-void buy(Services& s, GameState& game, const ShopItem& item);
+// A click on an item: the money check, then the already-owned check, then payment and the
+// effects; the answer is the shop's message. Takes no game time. Does nothing and says nothing
+// once the game has ended; should the payment end it, nothing more of the purchase happens.
+Answer buy(Services& s, GameState& game, const ShopItem& item);

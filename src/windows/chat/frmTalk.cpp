@@ -110,15 +110,9 @@ void frmTalk::load()
 
 void frmTalk::cmdC_Click()
 {
-    // A name or an ID of blanks only is no name and no ID.
-    if (txtName->text().trimmed().isEmpty()) {
-        s.message(tr("You need to enter your name!"));
-        txtName->setFocus();
-        return;
-    }
-    if (txtHost->text().trimmed().isEmpty()) {
-        s.message(tr("You need to enter the other person's ID number!"));
-        txtHost->setFocus();
+    if (const std::optional<Answer> refused = session_->connectRefused()) {
+        s.tell(*refused);
+        (session_->missing() == ChatSession::Missing::Name ? txtName : txtHost)->setFocus();
         return;
     }
     everConnecting_ = true;
@@ -128,8 +122,8 @@ void frmTalk::cmdC_Click()
 
 void frmTalk::Command2_Click()
 {
-    if (session_->state() == ChatSession::State::Idle) {
-        s.message(tr("You are not connected!"));
+    if (const std::optional<Answer> refused = session_->sendRefused()) {
+        s.tell(*refused);
         return;
     }
     const std::optional<QString> line = session_->sendLine(txtSend->text());

@@ -135,15 +135,15 @@ void frmMain::buildMenus()
         {file, "mnuOptions", QT_TR_NOOP("&Options / Settings"), opens(Window::frmOptions)},
         {file, nullptr, nullptr, {}},
         {file, "mnuExit", QT_TR_NOOP("E&xit Pimbleton"), [this] { exitGame(); }},
-        {actions, "mnuTalk", QT_TR_NOOP("&Talk to other Pimble"), [this] { game_.talk(); }},
+        {actions, "mnuTalk", QT_TR_NOOP("&Talk to other Pimble"), [this] { s.tell(game_.talk()); }},
         {actions, "mnuMap", QT_TR_NOOP("T&own Map"), opens(Window::frmWork)},
         {actions, "mnuHome", QT_TR_NOOP("Go &Home"), opens(Window::frmHome)},
         {actions, "mnuPlay", QT_TR_NOOP("&Play with Pimble"), opens(Window::frmPlay)},
         {actions, nullptr, nullptr, {}},
         {actions, "mnuStatistics", QT_TR_NOOP("Pimble &Statistics"), opens(Window::frmStatistics)},
         {actions, "mnuDiary", QT_TR_NOOP("Pimble's &Diary..."), opens(Window::frmDiary)},
-        {level, "mnuEasy", QT_TR_NOOP("&Easy (Normal Mode)"), [this] { game_.chooseDifficulty(false); }},
-        {level, "mnuHard", QT_TR_NOOP("&Hard (Advanced Mode)"), [this] { game_.chooseDifficulty(true); }},
+        {level, "mnuEasy", QT_TR_NOOP("&Easy (Normal Mode)"), [this] { s.tell(game_.chooseDifficulty(false)); }},
+        {level, "mnuHard", QT_TR_NOOP("&Hard (Advanced Mode)"), [this] { s.tell(game_.chooseDifficulty(true)); }},
         {help, "mnuHelp", QT_TR_NOOP("&Help with Pimble"), opens(Window::frmHelp)},
         {help, "mnuWeb", QT_TR_NOOP("Pimbleton on the &Web"), [this] { game_.visitWebsite(); }},
         {help, nullptr, nullptr, {}},
@@ -273,11 +273,11 @@ void frmMain::buildButtons(QWidget* area)
         std::function<void()> handler;
     } buttons[] = {
         {"cmdSleep", QT_TR_NOOP("Sleep"), "sleep", QT_TR_NOOP("Put Pimble to bed once his day is over"),
-         [this] { game_.sleep(); }},
+         [this] { s.tell(game_.sleep()); }},
         {"cmdEat", QT_TR_NOOP("Eat"), "eat", QT_TR_NOOP("Give Pimble a meal when he is hungry"),
          [this] { game_.eat(); }},
         {"cmdTalk", QT_TR_NOOP("Talk"), "talk", QT_TR_NOOP("Talk to another Pimble over the network"),
-         [this] { game_.talk(); }},
+         [this] { s.tell(game_.talk()); }},
         {"cmdMap", QT_TR_NOOP("Map"), "map", QT_TR_NOOP("Go to the Town Centre"), opens(Window::frmWork)},
         {"cmdPlay", QT_TR_NOOP("Play"), "play", QT_TR_NOOP("Play with Pimble"), opens(Window::frmPlay)},
     };
@@ -438,10 +438,10 @@ void frmMain::storePosition()
 
 void frmMain::exitGame()
 {
-    storePosition();
-    emit leaving();
-    s.message(tr("Thankyou for using Pimbleton!"));
-    s.ending().endNow();
+    s.thankThenEnd(tr("Thankyou for using Pimbleton!"), [this] {
+        storePosition();
+        emit leaving();
+    });
 }
 
 void frmMain::onClose()

@@ -20,16 +20,6 @@ constexpr int EggButtonWidth = 975;
 // A question is a sentence or two; no one asks the Magic 8 Ball a longer one.
 constexpr int QuestionLength = 200;
 
-// The Magic 8 Ball's answers, by the number drawn.
-const char* const Answers[6] = {
-    QT_TRANSLATE_NOOP("frmPlay", "It is most probable"),
-    QT_TRANSLATE_NOOP("frmPlay", "Definately not."),
-    QT_TRANSLATE_NOOP("frmPlay", "Yes, it is most certain."),
-    QT_TRANSLATE_NOOP("frmPlay", "It is not possible."),
-    QT_TRANSLATE_NOOP("frmPlay", "I am uncertain of the question."),
-    QT_TRANSLATE_NOOP("frmPlay", "I am not sure of the answer."),
-};
-
 // A straight line of the Egg Ball field, from one point to another (twips of the window).
 class FieldLine : public QWidget {
 public:
@@ -84,7 +74,8 @@ protected:
 
 } // namespace
 
-frmPlay::frmPlay(Services& services) : GameWindow(services, tr(" Pimble Playtime!"), ClientWidth, ClientHeight)
+frmPlay::frmPlay(Services& services)
+    : GameWindow(services, tr(" Pimble Playtime!"), ClientWidth, ClientHeight), ball_(services), egg_(services)
 {
     buildMagicBall();
     buildEggBall();
@@ -120,10 +111,6 @@ void frmPlay::buildMagicBall()
     answer.setItalic(true);
     Label4->setFont(answer);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    lblLast = new QLabel(this);
-    lblLast->setObjectName(QStringLiteral("lblLast"));
-    lblLast->hide();
 
     // Asks the question; it lies outside the window, Enter presses it.
     Command1 = new QPushButton(this);
@@ -198,12 +185,14 @@ void frmPlay::buildEggBall()
     connect(Timer3, &GameTimer::tick, this, [this] {
         if (!Command2->isDown())
             return Timer3->setEnabled(false);
-        setAngleText(numberText(toNumber(lblDistance->text()) + 1));
+        egg_.raiseAngle();
+        showValues();
     });
     connect(Timer4, &GameTimer::tick, this, [this] {
         if (!Command3->isDown())
             return Timer4->setEnabled(false);
-        setSpeedText(numberText(toNumber(lblSpeed->text()) + 1));
+        egg_.raiseSpeed();
+        showValues();
     });
     connect(Timer1, &GameTimer::tick, this, &frmPlay::flightStep);
     connect(Command4, &QPushButton::clicked, this, &frmPlay::launch);
@@ -224,36 +213,16 @@ void frmPlay::showEvent(QShowEvent* e)
 
 void frmPlay::askQuestion()
 {
-    s.random().seedFromClock();
-    const QString question = txtQuest->text();
-    if (question.isEmpty()) {
-        s.message(tr("You need to ask me a question!"));
-        return;
-    }
-    if (question == lblLast->text()) {
-        s.message(tr("You just asked that question!"));
-        return;
-    }
-    const int number = int(Int(s.random().next() * 6)) + 1;
-    s.add(Key::Score, 3);
-    Label4->setText(tr(Answers[std::clamp(number, 1, 6) - 1]));
-    lblLast->setText(question);
+    const Answer answer = ball_.ask(txtQuest->text());
+    if (answer.done)
+        Label4->setText(ball_.reply());
+    s.tell(answer);
 }
 
-void frmPlay::setAngleText(const QString& text)
+void frmPlay::showValues()
 {
-    lblDistance->setText(text);
-    const double angle = toNumber(text);
-    if (EggFlight::limitAngle(angle) != angle)
-        lblDistance->setText(numberText(EggFlight::MaxAngle));
-}
-
-void frmPlay::setSpeedText(const QString& text)
-{
-    lblSpeed->setText(text);
-    const double speed = toNumber(text);
-    if (EggFlight::limitSpeed(speed) != speed)
-        lblSpeed->setText(numberText(EggFlight::MaxSpeed));
+    lblDistance->setText(numberText(egg_.angle()));
+    lblSpeed->setText(numberText(egg_.speed()));
 }
 
 void frmPlay::launch()
@@ -264,20 +233,12 @@ void frmPlay::launch()
 
 void frmPlay::flightStep()
 {
-    // The player may steer the egg in flight: every step flies with the values shown now.
-    flight_.setAngle(toNumber(lblDistance->text()));
-    flight_.setSpeed(toNumber(lblSpeed->text()));
-    const EggFlight::Result result = flight_.step();
+    const Answer answer = egg_.step();
     showEgg();
     // One message ends a flight: the timer stops before the message is shown.
-    if (result == EggFlight::Result::Win) {
+    if (egg_.hasLanded())
         Timer1->setEnabled(false);
-        s.add(Key::Score, 5);
-        s.message(tr("You got it!"));
-    } else if (result == EggFlight::Result::Miss) {
-        Timer1->setEnabled(false);
-        s.message(tr("You didn't make it!"));
-    }
+    s.tell(answer);
 }
 
 void frmPlay::reset()
@@ -285,16 +246,15 @@ void frmPlay::reset()
     // Reset also calls back an egg still in flight, so that it cannot fly on by itself.
     Timer1->setEnabled(false);
     Command4->setEnabled(true);
-    setAngleText(QStringLiteral("0"));
-    setSpeedText(QStringLiteral("0"));
-    flight_.reset();
+    egg_.reset();
+    showValues();
     showEgg();
 }
 
 void frmPlay::showEgg()
 {
-    const double left = (twipsOf(frameGeometry().width()) - flight_.width()) / 2;
-    Image1->setGeometry(
-        twipsRect(qRound(left), qRound(flight_.top()), qRound(flight_.width()), qRound(flight_.height())));
-    Image1->setVisible(!flight_.isHidden());
+    const EggFlight& flight = egg_.flight();
+    const double left = (twipsOf(frameGeometry().width()) - flight.width()) / 2;
+    Image1->setGeometry(twipsRect(qRound(left), qRound(flight.top()), qRound(flight.width()), qRound(flight.height())));
+    Image1->setVisible(!flight.isHidden());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "rules/play/EggFlight.h"
+#include "rules/play/EggBall.h"
+#include "rules/play/MagicBall.h"
 
 #include "windows/base/GameWindow.h"
 
@@ -28,21 +29,20 @@ private:
     // The Magic 8 Ball answers the question typed (Enter).
     void askQuestion();
 
-    // The angle and speed live in their captions; a change past a limit is taken back to it.
-    void setAngleText(const QString& text);
-    void setSpeedText(const QString& text);
+    // The angle and speed as the session holds them.
+    void showValues();
     void flightStep();
     void launch();
     void reset();
     // The egg drawn where the flight has it, centred by the window's outer width.
     void showEgg();
 
-    EggFlight flight_;
+    MagicBall ball_;
+    EggBall egg_;
 
     // Magic 8 Ball
     QLineEdit* txtQuest = nullptr;
     QLabel* Label4 = nullptr;
-    QLabel* lblLast = nullptr;
     QPushButton* Command1 = nullptr;
 
     // Egg Ball

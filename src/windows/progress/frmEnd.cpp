@@ -21,8 +21,5 @@ frmEnd::frmEnd(Services& services) : GameWindow(services, tr(" Game Over"), 5310
     auto* restart = placedButton(this, "Command2", tr("&Restart"), 2520, 3540);
     auto* exit = placedButton(this, "Command1", tr("E&xit"), 3855, 3540);
     connect(restart, &QPushButton::clicked, this, &frmEnd::goBack);
-    connect(exit, &QPushButton::clicked, this, [this] {
-        s.message(tr("Thankyou for playing Pimbleton!"));
-        s.ending().endNow();
-    });
+    connect(exit, &QPushButton::clicked, this, [this] { s.thankThenEnd(tr("Thankyou for playing Pimbleton!")); });
 }

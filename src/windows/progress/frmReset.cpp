@@ -19,11 +19,10 @@ frmReset::frmReset(Services& services, GameState& game)
     no->setDefault(true);
     setDefaultButton(no);
     no->setFocus();
+    // The game is gone from the disk before the player is told so.
     connect(yes, &QPushButton::clicked, this, [this] {
-        // The game is gone from the disk before the player is told so.
-        game_.reset();
-        s.message(tr("Pimble will now end...when you open Pimble again it will be reset."));
-        s.ending().endNow();
+        s.thankThenEnd(tr("Pimble will now end...when you open Pimble again it will be reset."),
+                       [this] { game_.reset(); });
     });
     connect(no, &QPushButton::clicked, this, &frmReset::goBack);
 }

@@ -31,7 +31,7 @@ Workplace::Workplace(Services& services, GameState& game, const Look& look)
         place(name, item.itemLeft, item.top, item.priceLeft - item.itemLeft - 45, 255);
         fitText(name);
         names.append(name);
-        connect(name, &ClickLabel::clicked, this, [this, &item] { buy(s, game_, item); });
+        connect(name, &ClickLabel::clicked, this, [this, &item] { s.tell(buy(s, game_, item)); });
 
         place(textLabel(this, shownPrice(QLatin1String(item.priceText)), true, item.priceName), item.priceLeft, item.top);
     }
@@ -52,12 +52,14 @@ Workplace::Workplace(Services& services, GameState& game, const Look& look)
     Command2 = returnButton(this, "Command2", 3000, 2160, 1335, 375);
     cmdWork->setEnabled(false);
     connect(Command3, &QPushButton::clicked, this, [this] {
-        if (interview(s, game_, job_)) {
+        const Answer answer = interview(s, game_, job_);
+        s.tell(answer);
+        if (answer.done) {
             cmdWork->setEnabled(true);
             Command3->setEnabled(false);
         }
     });
-    connect(cmdWork, &QPushButton::clicked, this, [this] { workShift(s, game_, job_); });
+    connect(cmdWork, &QPushButton::clicked, this, [this] { s.tell(workShift(s, game_, job_)); });
     connect(Command2, &QPushButton::clicked, this, &Workplace::goBack);
 }
 

@@ -125,15 +125,6 @@ void frmBank::showAccount()
     Label11->setText(shownMoneyFigure(s.get(Key::BankAmt, QStringLiteral("0"))));
 }
 
-void frmBank::tell(const Bank::Reply& reply)
-{
-    if (reply.text.isEmpty())
-        return;
-    s.message(reply.text, reply.style);
-    if (reply.afterwards)
-        reply.afterwards();
-}
-
 std::optional<QString> frmBank::ask(const Bank::Question& question)
 {
     return s.dialogs().input(question.prompt, question.title, question.offer);
@@ -144,7 +135,7 @@ void frmBank::deposit()
     const Bank::Reply reply = bank_.deposit();
     if (reply.done)
         showAccount();
-    tell(reply);
+    s.tell(reply);
 }
 
 void frmBank::withdraw()
@@ -152,7 +143,7 @@ void frmBank::withdraw()
     const Bank::Reply reply = bank_.withdraw();
     if (reply.done)
         showAccount();
-    tell(reply);
+    s.tell(reply);
 }
 
 void frmBank::borrow()
@@ -160,28 +151,28 @@ void frmBank::borrow()
     const Bank::Reply reply = bank_.borrow();
     if (reply.done)
         showAccount();
-    tell(reply);
+    s.tell(reply);
 }
 
 void frmBank::loanInformation()
 {
-    tell(bank_.loanInformation());
+    s.tell(bank_.loanInformation());
 }
 
 void frmBank::payLoan()
 {
     if (const std::optional<Bank::Reply> refused = bank_.loanPaymentRefused()) {
-        tell(*refused);
+        s.tell(*refused);
         return;
     }
     if (const std::optional<QString> typed = ask(Bank::loanQuestion()))
-        tell(bank_.payLoan(*typed));
+        s.tell(bank_.payLoan(*typed));
 }
 
 void frmBank::payRent()
 {
     if (const std::optional<Bank::Reply> refused = bank_.rentPaymentRefused()) {
-        tell(*refused);
+        s.tell(*refused);
         return;
     }
     const std::optional<QString> typed = ask(Bank::rentQuestion());
@@ -190,7 +181,7 @@ void frmBank::payRent()
     const Bank::Reply reply = bank_.payRent(*typed);
     if (reply.done)
         Label20->setText(shownMoneyFigure(s.get(Key::RentAmt, QStringLiteral("0"))));
-    tell(reply);
+    s.tell(reply);
 }
 
 const Job& frmBank::bankJob()
@@ -200,14 +191,16 @@ const Job& frmBank::bankJob()
 
 void frmBank::work()
 {
-    workShift(s, game_, bankJob());
+    s.tell(workShift(s, game_, bankJob()));
     // The bank shows the wage in its own funds at once.
     Label13->setText(shownMoneyFigure(game_.lblFunds->text()));
 }
 
 void frmBank::interview()
 {
-    if (::interview(s, game_, bankJob())) {
+    const Answer answer = ::interview(s, game_, bankJob());
+    s.tell(answer);
+    if (answer.done) {
         cmdWork->setEnabled(true);
         Command3->setEnabled(false);
     }

@@ -36,7 +36,6 @@ private:
     // The funds and the account balance, as they are now.
     void showAccount();
     // Shows what the bank says, then lets it finish what waits for the player to read it.
-    void tell(const Bank::Reply& reply);
     // What the player typed into a payment box; nothing when the box was cancelled.
     std::optional<QString> ask(const Bank::Question& question);
 

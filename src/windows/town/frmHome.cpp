@@ -97,9 +97,8 @@ void frmHome::showValues()
     Label11->setText(shownMoneyFigure(home_.rent()));
 }
 
-void frmHome::tell(const QString& said)
+void frmHome::tell(const Answer& answer)
 {
     showValues();
-    if (!said.isEmpty())
-        s.message(said);
+    s.tell(answer);
 }

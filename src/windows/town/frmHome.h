@@ -23,7 +23,7 @@ private:
     void refresh();
     void showValues();
     // The values as the action left them, then what it says.
-    void tell(const QString& said);
+    void tell(const Answer& answer);
 
     Home home_;
     QLabel* Label11; // weekly rent

@@ -4,6 +4,7 @@
 
 #include "windows/base/Controls.h"
 #include "rules/core/GameState.h"
+#include "rules/town/TownWalk.h"
 #include "windows/base/Twips.h"
 
 #include <QFrame>
@@ -202,9 +203,5 @@ void frmWork::visit(const QString& windowName)
 
 void frmWork::spendHour()
 {
-    if (game_.lblTime->value() <= 1) {
-        s.message(tr("No time left to go for a new job!"), Dialogs::None);
-        return;
-    }
-    game_.spendHours(1);
+    s.tell(spendTownHour(game_));
 }
