@@ -13,6 +13,7 @@
 #include "windows/diary/DiaryWindows.h"
 #include "windows/play/PlayWindows.h"
 #include "windows/progress/ProgressWindows.h"
+#include "windows/progress/frmEnd.h"
 #include "windows/progress/frmWOW.h"
 #include "windows/town/TownWindows.h"
 #include "windows/ui/UiWindows.h"
@@ -134,6 +135,12 @@ void GameApp::keepDiary(GameState& game)
     connect(&game, &GameState::ended, keeper, &DiaryKeeper::ended);
     connect(&game, &GameState::wasReset, keeper, &DiaryKeeper::wasReset);
     connect(&game, &GameState::storeUnreadable, keeper, &DiaryKeeper::storeUnreadable);
+    // The keeper hears of the end after the game-over window has opened (it was connected
+    // later), and says how the game ended.
+    connect(keeper, &DiaryKeeper::gameEnded, this, [this](DiaryGame::Ending how) {
+        if (auto* end = qobject_cast<frmEnd*>(windows_.find(Window::frmEnd)))
+            end->showEnding(how);
+    });
 }
 
 void GameApp::tellTheDesktop(frmMain& main)

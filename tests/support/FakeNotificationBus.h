@@ -30,8 +30,9 @@ public:
                 std::function<void(std::optional<uint>)> done) override
     {
         sent.append({notice, context, std::move(done), std::nullopt});
+        // A notice that takes another's place keeps its id, as the desktop's servers do.
         if (server == Server::Answers)
-            answer(int(sent.size()) - 1, nextId_++);
+            answer(int(sent.size()) - 1, notice.replaces != 0 ? notice.replaces : nextId_++);
         else if (server == Server::Absent)
             answer(int(sent.size()) - 1, std::nullopt);
     }

@@ -10,7 +10,7 @@ QString statusLine(const Mood& mood, const QString& hours, const QString& funds)
     const QString left = hours == QLatin1String("1")
                              ? QCoreApplication::translate("StatusLine", "1 hour left")
                              : QCoreApplication::translate("StatusLine", "%1 hours left").arg(hours);
-    return QCoreApplication::translate("StatusLine", "%1 - %2 - $%3 funds").arg(mood.words(), left, funds);
+    return QCoreApplication::translate("StatusLine", "%1 - %2 - $%3 funds").arg(mood.told(), left, funds);
 }
 
 StatusLine::StatusLine(GameState& game, MoodWatch& mood, QObject* parent) : QObject(parent), game_(game), mood_(mood)

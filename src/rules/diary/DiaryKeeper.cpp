@@ -29,6 +29,16 @@ int percent(double value)
 DiaryKeeper::DiaryKeeper(Diary& diary, Services& services, GameState& game)
     : QObject(&game), diary_(diary), s(services), game_(game)
 {
+    connect(&s.store(), &Store::valueChanged, this, &DiaryKeeper::storeChanged);
+}
+
+void DiaryKeeper::storeChanged(const QString& section, const QString& key)
+{
+    // Only while the game runs: the store's last writes of an ended game are not its figures.
+    if (section != Section::Statistics || game_.isOver() || game_.isStopped())
+        return;
+    if (key == Key::Score || key == Key::Days || key == Key::Job || key == Key::Complete)
+        diary_.keepUp(now());
 }
 
 DiaryGame DiaryKeeper::now() const
@@ -108,6 +118,7 @@ void DiaryKeeper::ended(GameState::Ending how)
         break;
     }
     diary_.endGame(last_);
+    emit gameEnded(last_.ending);
 }
 
 void DiaryKeeper::wasReset()

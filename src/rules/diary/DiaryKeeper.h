@@ -27,7 +27,14 @@ public:
     DiaryGame now() const;
     DiaryDay today() const;
 
+signals:
+    // The game has ended, and the diary has it: how it ended.
+    void gameEnded(DiaryGame::Ending how);
+
 private:
+    // A figure the diary shows of the game has changed in the store.
+    void storeChanged(const QString& section, const QString& key);
+
     Diary& diary_;
     Services& s;
     GameState& game_;
