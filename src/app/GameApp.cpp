@@ -8,6 +8,7 @@
 #include "rules/core/Game.h"
 #include "rules/core/Options.h"
 #include "rules/core/Services.h"
+#include "rules/core/Welcome.h"
 #include "rules/diary/Diary.h"
 #include "rules/diary/DiaryKeeper.h"
 #include "windows/diary/DiaryWindows.h"
@@ -101,6 +102,7 @@ Game& GameApp::beginGame()
     registerProgressGameWindows(windows_, s, state);
     showWhatHappens(state);
     keepDiary(state);
+    connect(&state, &GameState::begun, this, &GameApp::welcomeNewPlayer);
     emit gameBegun(*game_);
     return *game_;
 }
@@ -140,6 +142,23 @@ void GameApp::keepDiary(GameState& game)
     connect(keeper, &DiaryKeeper::gameEnded, this, [this](DiaryGame::Ending how) {
         if (auto* end = qobject_cast<frmEnd*>(windows_.find(Window::frmEnd)))
             end->showEnding(how);
+    });
+}
+
+void GameApp::welcomeNewPlayer(bool newGame)
+{
+    Welcome welcome;
+    if (welcome.seen())
+        return;
+    // A player who already has a game is no new player: he is not welcomed, now or later.
+    // Where the mark cannot be written, the welcome comes again at the next start.
+    welcome.markSeen();
+    if (!newGame)
+        return;
+    // Once the main window stands, so that the welcome stands beside it.
+    QTimer::singleShot(0, this, [this] {
+        if (game_ && !game_->state.isStopped() && windows_.find(Window::frmMain))
+            windows_.open(Window::frmWelcome);
     });
 }
 

@@ -1,0 +1,103 @@
+#include "GameFixture.h"
+
+#include "windows/main/frmMain.h"
+#include "rules/core/Welcome.h"
+
+#include <QFile>
+#include <QLabel>
+
+// The first start's welcome: a new player's first game shows it once, beside the main window,
+// while the game runs on; a player who already has a game never sees it. Whether it was seen
+// is kept in the game's data folder: the settings store holds nothing new.
+class WelcomeTest : public QObject {
+    Q_OBJECT
+
+    // Everything the settings store holds, by section and key.
+    static QStringList storedKeys(GameFixture& f)
+    {
+        QStringList out;
+        for (const QLatin1String section : {Section::Startup, Section::Statistics})
+            for (const QString& key : f.store().keys(section))
+                out << section + QLatin1Char('/') + key;
+        out.sort();
+        return out;
+    }
+
+private slots:
+    void onceForANewPlayer_data()
+    {
+        QTest::addColumn<bool>("storedGame");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a new player") << false << true;
+        QTest::newRow("a player with a stored game") << true << false;
+    }
+    void onceForANewPlayer()
+    {
+        QFETCH(bool, storedGame);
+        QFETCH(bool, shown);
+        GameFixture welcomed; // a player who has met it already, for the store to compare with
+        GameFixture f;
+        QVERIFY(QFile::remove(Welcome().path()));
+        if (storedGame)
+            for (GameFixture* g : {&welcomed, &f})
+                g->seed({{Key::Days, "3"}, {Key::Score, "20"}});
+        welcomed.startGame();
+        welcomed.settle();
+        QVERIFY(!welcomed.isOpen(Window::frmWelcome));
+        f.startGame();
+        f.settle();
+        QCOMPARE(f.isOpen(Window::frmWelcome), shown);
+        QVERIFY(Welcome().seen());
+        QCOMPARE(storedKeys(f), storedKeys(welcomed));
+
+        if (shown) {
+            QWidget* welcome = f.window(Window::frmWelcome);
+            QWidget* main = f.window(Window::frmMain);
+            // Beside the main window, not over it.
+            QVERIFY2(!welcome->frameGeometry().intersects(main->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 over %2").arg(QVariant(welcome->frameGeometry()).toString(),
+                                                                QVariant(main->frameGeometry()).toString())));
+            QString steps;
+            for (const char* name : {"lblStep1", "lblStep2", "lblStep3"})
+                steps += f.text(Window::frmWelcome, QLatin1String(name)) + QLatin1Char('\n');
+            for (const char* words : {"EZI CLEANING SERVICE", "LOCAL STORE", "LOCAL BANK lends you $1000"})
+                QVERIFY2(steps.contains(QLatin1String(words)), words);
+            // The game runs on while it is open.
+            const QString hours = f.game().lblTime->text();
+            f.advance(4500);
+            QVERIFY(f.game().lblTime->text() != hours);
+            // Escape closes it, and the game goes on.
+            QTest::keyClick(welcome, Qt::Key_Escape);
+            f.settle();
+            QVERIFY(!f.isOpen(Window::frmWelcome));
+            QVERIFY(f.isOpen(Window::frmMain));
+        }
+
+        // The next start, with a new game: no welcome.
+        f.window(Window::frmMain)->close();
+        f.settle();
+        f.store().DeleteSetting(Section::Statistics);
+        f.newRun();
+        f.startGame();
+        f.settle();
+        QVERIFY(f.gameRunning());
+        QVERIFY(!f.isOpen(Window::frmWelcome));
+    }
+
+    // Its button closes it as Escape does.
+    void itsButtonClosesIt()
+    {
+        GameFixture f;
+        QVERIFY(QFile::remove(Welcome().path()));
+        f.startGame();
+        f.settle();
+        QVERIFY(f.isOpen(Window::frmWelcome));
+        f.click(Window::frmWelcome, QStringLiteral("cmdOK"));
+        f.settle();
+        QVERIFY(!f.isOpen(Window::frmWelcome));
+        QVERIFY(f.isOpen(Window::frmMain));
+    }
+};
+
+QTEST_MAIN(WelcomeTest)
+#include "test_ui_welcome.moc"
