@@ -35,20 +35,27 @@ private slots:
     {
         QFETCH(bool, storedGame);
         QFETCH(bool, shown);
-        GameFixture welcomed; // a player who has met it already, for the store to compare with
+        // What the store holds for a player who has met the welcome already (one fixture at
+        // a time: each has a data folder of its own).
+        QStringList expected;
+        {
+            GameFixture welcomed;
+            if (storedGame)
+                welcomed.seed({{Key::Days, "3"}, {Key::Score, "20"}});
+            welcomed.startGame();
+            welcomed.settle();
+            QVERIFY(!welcomed.isOpen(Window::frmWelcome));
+            expected = storedKeys(welcomed);
+        }
         GameFixture f;
         QVERIFY(QFile::remove(Welcome().path()));
         if (storedGame)
-            for (GameFixture* g : {&welcomed, &f})
-                g->seed({{Key::Days, "3"}, {Key::Score, "20"}});
-        welcomed.startGame();
-        welcomed.settle();
-        QVERIFY(!welcomed.isOpen(Window::frmWelcome));
+            f.seed({{Key::Days, "3"}, {Key::Score, "20"}});
         f.startGame();
         f.settle();
         QCOMPARE(f.isOpen(Window::frmWelcome), shown);
         QVERIFY(Welcome().seen());
-        QCOMPARE(storedKeys(f), storedKeys(welcomed));
+        QCOMPARE(storedKeys(f), expected);
 
         if (shown) {
             QWidget* welcome = f.window(Window::frmWelcome);

@@ -220,6 +220,7 @@ ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, co
     l->setAccessibleName(text);
     l->setFocusPolicy(Qt::StrongFocus);
     l->setStyleSheet(QStringLiteral("ClickLabel { color: #0b4fa8; text-decoration: underline; }"
+                                    "ClickLabel:hover { color: #06306a; background: #eef4fc; }"
                                     "ClickLabel:focus { background: #dbe8fa; }"));
     return l;
 }
