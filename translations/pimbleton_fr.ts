@@ -489,6 +489,14 @@ Rien n’a été modifié : Pimbleton laisse le fichier tel quel et va maintenan
         <source>Pimble is content</source>
         <translation>Pimble est content</translation>
     </message>
+    <message>
+        <source>%1 - 1 second left</source>
+        <translation>%1 - encore 1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 - %2 seconds left</source>
+        <translation>%1 - encore %2 secondes</translation>
+    </message>
 </context>
 <context>
     <name>PauseWindow</name>
@@ -967,6 +975,34 @@ Images : Twemoji, CC-BY 4.0</translation>
         <source>Thankyou for playing Pimbleton!</source>
         <translation>Merci d’avoir joué à Pimbleton !</translation>
     </message>
+    <message>
+        <source>Pimble's &amp;Diary</source>
+        <translation>Jour&amp;nal de Pimble</translation>
+    </message>
+    <message>
+        <source>Pimble went hungry for too long: he had nothing to eat.</source>
+        <translation>Pimble a eu faim trop longtemps : il n’avait rien à manger.</translation>
+    </message>
+    <message>
+        <source>Pimble was unhappy for too long: nothing cheered him up.</source>
+        <translation>Pimble a été malheureux trop longtemps : rien ne lui a remonté le moral.</translation>
+    </message>
+    <message>
+        <source>Pimble's home stayed dirty for too long: nobody cleaned it.</source>
+        <translation>La maison de Pimble est restée sale trop longtemps : personne ne l’a nettoyée.</translation>
+    </message>
+    <message>
+        <source>Pimble was evicted: the rent was not paid in time.</source>
+        <translation>Pimble a été expulsé : le loyer n’a pas été payé à temps.</translation>
+    </message>
+    <message>
+        <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
+        <translation>La LOCAL BANK a tout saisi : Pimble lui devait plus de 10000 $.</translation>
+    </message>
+    <message>
+        <source>Pimble ran out of cash: his funds fell below $0.</source>
+        <translation>Pimble n’a plus d’argent : ses fonds sont passés sous 0 $.</translation>
+    </message>
 </context>
 <context>
     <name>frmFactory</name>
@@ -1081,6 +1117,10 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     <message>
         <source>For further help, write to the Pimbleton developers at %1</source>
         <translation>Pour plus d’aide, écris aux développeurs de Pimbleton à %1</translation>
+    </message>
+    <message>
+        <source>How does Pimble get through his first hours?</source>
+        <translation>Comment Pimble passe-t-il ses premières heures ?</translation>
     </message>
 </context>
 <context>
@@ -2182,6 +2222,37 @@ DISCOUNT</translation>
     <message>
         <source>Please accept a gift of $5000 from your next door neighbour for being such a good friend!</source>
         <translation>Ton voisin t’offre 5000 $ parce que tu es un si bon ami !</translation>
+    </message>
+</context>
+<context>
+    <name>frmWelcome</name>
+    <message>
+        <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click 'Interview'. Each click on 'Work' earns an hour's wage.</source>
+        <translation>1. Trouve un travail : appuie sur Plan, va chez EZI CLEANING SERVICE et clique sur « Entretien ». Chaque clic sur « Travailler » te rapporte une heure de salaire.</translation>
+    </message>
+    <message>
+        <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
+        <translation>2. Achète des provisions au LOCAL STORE avant que Pimble ait faim, puis appuie sur Manger.</translation>
+    </message>
+    <message>
+        <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
+        <translation>3. À court d’argent ? La LOCAL BANK te prête 1000 $.</translation>
+    </message>
+    <message>
+        <source> Welcome to Pimbleton</source>
+        <translation> Bienvenue à Pimbleton</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
+        <translation>Bienvenue ! Pimble commence sans argent, et il a faim au bout de quelques minutes.</translation>
+    </message>
+    <message>
+        <source>&amp;Let's go!</source>
+        <translation>&amp;C’est parti !</translation>
     </message>
 </context>
 </TS>
