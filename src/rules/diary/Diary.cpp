@@ -678,8 +678,12 @@ std::optional<DiaryGame> Diary::shownGame()
 
 void Diary::keepUp(const DiaryGame& now)
 {
-    if (deferred([this, now] { keepUp(now); }))
+    // Nothing to read or write: it never opens the file, and waits only behind the look over
+    // it, after the game it belongs to has begun.
+    if (state_ == State::Preparing) {
+        pending_.append([this, now] { keepUp(now); });
         return;
+    }
     if (currentKey_.isEmpty())
         return;
     latest_ = now;
