@@ -50,8 +50,9 @@ public:
     QList<uint> showing() const
     {
         QList<uint> ids;
+        // A notice put anew in another's place is the same notice, under the same id.
         for (const Sent& s : sent)
-            if (s.id && !withdrawn.contains(*s.id) && !closed_.contains(*s.id))
+            if (s.id && !withdrawn.contains(*s.id) && !closed_.contains(*s.id) && !ids.contains(*s.id))
                 ids << *s.id;
         return ids;
     }

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 
 // The first start's welcome: a new player's first game shows it once, beside the main window,
 // while the game runs on; a player who already has a game never sees it. Whether it was seen
@@ -59,11 +60,6 @@ private slots:
 
         if (shown) {
             QWidget* welcome = f.window(Window::frmWelcome);
-            QWidget* main = f.window(Window::frmMain);
-            // Beside the main window, not over it.
-            QVERIFY2(!welcome->frameGeometry().intersects(main->frameGeometry()),
-                     qPrintable(QStringLiteral("%1 over %2").arg(QVariant(welcome->frameGeometry()).toString(),
-                                                                QVariant(main->frameGeometry()).toString())));
             QString steps;
             for (const char* name : {"lblStep1", "lblStep2", "lblStep3"})
                 steps += f.text(Window::frmWelcome, QLatin1String(name)) + QLatin1Char('\n');
@@ -89,6 +85,30 @@ private slots:
         f.settle();
         QVERIFY(f.gameRunning());
         QVERIFY(!f.isOpen(Window::frmWelcome));
+    }
+
+    // It stands beside the main window, on the side of the screen that has room for it.
+    void standsBesideTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("mainOnTheLeft");
+        QTest::newRow("main window on the left: to its right") << true;
+        QTest::newRow("main window on the right: to its left") << false;
+    }
+    void standsBesideTheMainWindow()
+    {
+        QFETCH(bool, mainOnTheLeft);
+        GameFixture f;
+        f.startGame();
+        QWidget* main = f.window(Window::frmMain);
+        const QRect screen = main->screen()->availableGeometry();
+        main->move(mainOnTheLeft ? screen.left() : screen.right() + 1 - main->frameGeometry().width(), screen.top());
+        QWidget* welcome = f.open(Window::frmWelcome);
+        QVERIFY(welcome);
+        const QRect w = welcome->frameGeometry();
+        const QRect m = main->frameGeometry();
+        QVERIFY2(!w.intersects(m), qPrintable(QDebug::toString(w) + QStringLiteral(" over ") + QDebug::toString(m)));
+        QVERIFY2(screen.contains(w), qPrintable(QDebug::toString(w)));
+        QCOMPARE(w.left() > m.left(), mainOnTheLeft);
     }
 
     // Its button closes it as Escape does.
