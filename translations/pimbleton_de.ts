@@ -118,14 +118,6 @@
         <translation>Putz sein Zuhause, sonst endet das Spiel.</translation>
     </message>
     <message>
-        <source>%1 - 1 second left</source>
-        <translation>%1 - noch 1 Sekunde</translation>
-    </message>
-    <message>
-        <source>%1 - %2 seconds left</source>
-        <translation>%1 - noch %2 Sekunden</translation>
-    </message>
-    <message>
         <source>Show Pimble</source>
         <translation>Pimble zeigen</translation>
     </message>

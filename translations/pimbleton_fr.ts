@@ -118,14 +118,6 @@
         <translation>Nettoie sa maison, sinon la partie se termine.</translation>
     </message>
     <message>
-        <source>%1 - 1 second left</source>
-        <translation>%1 - encore 1 seconde</translation>
-    </message>
-    <message>
-        <source>%1 - %2 seconds left</source>
-        <translation>%1 - encore %2 secondes</translation>
-    </message>
-    <message>
         <source>Show Pimble</source>
         <translation>Voir Pimble</translation>
     </message>
