@@ -34,7 +34,9 @@ frmWelcome::frmWelcome(Services& services) : GameWindow(services, tr(" Welcome t
     int top = 900;
     for (int i = 0; i < steps.size(); ++i) {
         const QByteArray name = "lblStep" + QByteArray::number(i + 1);
-        placedText(this, name.constData(), steps[i], 120, top, ClientWidth - 240, 780);
+        // Each step from the top of its place: the three read as a list, however long each is.
+        placedText(this, name.constData(), steps[i], 120, top, ClientWidth - 240, 780)
+            ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         top += 840;
     }
     auto* ok = placedButton(this, "cmdOK", tr("&Let's go!"), ClientWidth - 1455, ClientHeight - 480, 1335);
