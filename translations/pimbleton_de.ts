@@ -969,7 +969,7 @@ Bilder: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Pimble's &amp;Diary</source>
-        <translation>Pimbles Tage&amp;buch</translation>
+        <translation>Pimbles &amp;Tagebuch</translation>
     </message>
     <message>
         <source>Pimble went hungry for too long: he had nothing to eat.</source>

@@ -90,7 +90,7 @@ def a_game_over_and_a_restart():
                                          for wid, name in g.windows().items()), "told of the eviction")
         g.dismiss_message()
         end = g.wait_window(GAME_OVER)
-        g.click_twips(end, *centre(2520, 3540, 1215, 375))  # Restart
+        g.click_twips(end, *centre(2520, 4080, 1215, 375))  # Restart, under the line that says why
         g.click_splash()
         main = g.wait_window(MAIN)
         for _ in range(3):  # the menu by its mnemonics, again if the keys came too early

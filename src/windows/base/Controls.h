@@ -93,6 +93,9 @@ void fitText(QLabel* label);
 void fitText(QLabel* label, int width);
 // A clickable text that looks like a link and is used from the keyboard too.
 ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, const QString& tip);
+// A clickable text looks like a link and answers the pointer's hover (without linkLabel's
+// focus background: its ring alone shows the keyboard's focus).
+void lookLikeLink(ClickLabel* label);
 // A push button placed in twips (the game's usual button is 1215 by 375), named.
 QPushButton* placedButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                           int width = 1215, int height = 375);

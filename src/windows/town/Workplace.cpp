@@ -24,11 +24,12 @@ Workplace::Workplace(Services& services, GameState& game, const Look& look)
     QList<QLabel*> names;
     QList<QLabel*> prices;
     for (const ShopItem& item : shopItems(look.windowName)) {
+        auto* name = new ClickLabel(QCoreApplication::translate("Shop", item.itemText), this);
+        name->setObjectName(QLatin1String(item.itemName));
+        name->setTextFormat(Qt::PlainText);
         // Looks and answers like the bank's and the home's actions: a link, with a hover,
         // the pointer and a focus ring.
-        const QString text = QCoreApplication::translate("Shop", item.itemText);
-        auto* name = linkLabel(this, item.itemName, text, QString());
-        name->setFocusPolicy(Qt::TabFocus); // reached by Tab, not taken by a click
+        lookLikeLink(name);
         // The name may use the row up to its price.
         place(name, item.itemLeft, item.top, item.priceLeft - item.itemLeft - 45, 255);
         fitText(name);
