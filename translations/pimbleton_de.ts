@@ -121,17 +121,6 @@
         <translation>Putz sein Zuhause, sonst endet das Spiel.</translation>
     </message>
     <message>
-        <source>%1 - 1 second left</source>
-        <translation>%1 - noch 1 Sekunde</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 - %2 seconds left</source>
-        <translation>
-            <numerusform>%1 - noch %2 Sekunde</numerusform>
-            <numerusform>%1 - noch %2 Sekunden</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Show Pimble</source>
         <translation>Pimble zeigen</translation>
     </message>
@@ -494,6 +483,17 @@ Es wurde nichts verändert: Pimbleton lässt die Datei, wie sie ist, und schlie�
     <message>
         <source>Pimble is content</source>
         <translation>Pimble ist zufrieden</translation>
+    </message>
+    <message>
+        <source>%1 - 1 second left</source>
+        <translation>%1 - noch 1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %2 seconds left</source>
+        <translation>
+            <numerusform>%1 - noch %2 Sekunde</numerusform>
+            <numerusform>%1 - noch %2 Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -976,6 +976,34 @@ Bilder: Twemoji, CC-BY 4.0</translation>
         <source>Thankyou for playing Pimbleton!</source>
         <translation>Danke, dass du Pimbleton gespielt hast!</translation>
     </message>
+    <message>
+        <source>Pimble&apos;s &amp;Diary</source>
+        <translation>Pimbles &amp;Tagebuch</translation>
+    </message>
+    <message>
+        <source>Pimble went hungry for too long: he had nothing to eat.</source>
+        <translation>Pimble hatte zu lange Hunger: Er bekam nichts zu essen.</translation>
+    </message>
+    <message>
+        <source>Pimble was unhappy for too long: nothing cheered him up.</source>
+        <translation>Pimble war zu lange unglücklich: Nichts hat ihn aufgeheitert.</translation>
+    </message>
+    <message>
+        <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
+        <translation>Pimbles Zuhause blieb zu lange schmutzig: Niemand hat es geputzt.</translation>
+    </message>
+    <message>
+        <source>Pimble was evicted: the rent was not paid in time.</source>
+        <translation>Pimbles Wohnung wurde zwangsgeräumt: Die Miete wurde nicht rechtzeitig bezahlt.</translation>
+    </message>
+    <message>
+        <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
+        <translation>Die LOCAL BANK hat alles gepfändet: Pimble schuldete ihr mehr als 10000&#xa0;$.</translation>
+    </message>
+    <message>
+        <source>Pimble ran out of cash: his funds fell below $0.</source>
+        <translation>Pimble ist das Geld ausgegangen: Sein Geld fiel unter 0&#xa0;$.</translation>
+    </message>
 </context>
 <context>
     <name>frmFactory</name>
@@ -1090,6 +1118,10 @@ Schreib den Pimbleton-Entwicklern an %1 oder besuch %2 für Neuigkeiten und Upda
     <message>
         <source>For further help, write to the Pimbleton developers at %1</source>
         <translation>Wenn du mehr Hilfe brauchst, schreib den Pimbleton-Entwicklern an %1</translation>
+    </message>
+    <message>
+        <source>How does Pimble get through his first hours?</source>
+        <translation>Wie kommt Pimble durch seine ersten Stunden?</translation>
     </message>
 </context>
 <context>
@@ -2108,6 +2140,37 @@ Schreib uns an:
 %1</source>
         <translation>Wenn diese Adresse nicht erreichbar ist, gibt es dieselben Seiten auch hier:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmWelcome</name>
+    <message>
+        <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
+        <translation>1. Such dir einen Job: Drück auf Karte, geh zu EZI CLEANING SERVICE und klick auf „Bewerben“. Jeder Klick auf „Arbeiten“ bringt dir einen Stundenlohn.</translation>
+    </message>
+    <message>
+        <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
+        <translation>2. Kauf Lebensmittel im LOCAL STORE, bevor Pimble Hunger bekommt, und drück dann auf Essen.</translation>
+    </message>
+    <message>
+        <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
+        <translation>3. Knapp bei Kasse? Die LOCAL BANK leiht dir 1000&#xa0;$.</translation>
+    </message>
+    <message>
+        <source> Welcome to Pimbleton</source>
+        <translation> Willkommen bei Pimbleton</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
+        <translation>Willkommen! Pimble fängt ohne Geld an und bekommt schon nach wenigen Minuten Hunger.</translation>
+    </message>
+    <message>
+        <source>&amp;Let&apos;s go!</source>
+        <translation>&amp;Los geht’s!</translation>
     </message>
 </context>
 <context>

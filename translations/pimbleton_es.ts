@@ -43,9 +43,12 @@
         <source>Your loan has been accepted. Total amount payable $%1</source>
         <translation>Tu préstamo fue aprobado. Total a pagar: $%1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation>Tienes %1 préstamos. Debes $%2. Los intereses se calculan cuando duermes.</translation>
+        <translation type="unfinished">
+            <numerusform>Tienes %1 préstamos. Debes $%2. Los intereses se calculan cuando duermes.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>You do not have any loans at the moment.</source>
@@ -116,14 +119,6 @@
     <message>
         <source>Clean his home, or the game ends.</source>
         <translation>Limpia su casa o la partida termina.</translation>
-    </message>
-    <message>
-        <source>%1 - 1 second left</source>
-        <translation>%1 - queda 1 segundo</translation>
-    </message>
-    <message>
-        <source>%1 - %2 seconds left</source>
-        <translation>%1 - quedan %2 segundos</translation>
     </message>
     <message>
         <source>Show Pimble</source>
@@ -489,6 +484,17 @@ No se cambió nada: Pimbleton deja el archivo como está y ahora se cerrará. Cu
         <source>Pimble is content</source>
         <translation>Pimble está contento</translation>
     </message>
+    <message>
+        <source>%1 - 1 second left</source>
+        <translation type="unfinished">%1 - queda 1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %2 seconds left</source>
+        <translation type="unfinished">
+            <numerusform>%1 - quedan %2 segundos</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseWindow</name>
@@ -633,9 +639,12 @@ No se cambió nada: Pimbleton deja el archivo como está y ahora se cerrará. Cu
         <source>1 hour left</source>
         <translation>queda 1 hora</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours left</source>
-        <translation>quedan %1 horas</translation>
+        <translation type="unfinished">
+            <numerusform>quedan %1 horas</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 - %2 - $%3 funds</source>
@@ -967,6 +976,34 @@ Imágenes: Twemoji, CC-BY 4.0</translation>
         <source>Thankyou for playing Pimbleton!</source>
         <translation>¡Gracias por jugar a Pimbleton!</translation>
     </message>
+    <message>
+        <source>Pimble&apos;s &amp;Diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble went hungry for too long: he had nothing to eat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble was unhappy for too long: nothing cheered him up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble was evicted: the rent was not paid in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble ran out of cash: his funds fell below $0.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmFactory</name>
@@ -1082,6 +1119,10 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
         <source>For further help, write to the Pimbleton developers at %1</source>
         <translation>Si necesitas más ayuda, escribe a los desarrolladores de Pimbleton a %1</translation>
     </message>
+    <message>
+        <source>How does Pimble get through his first hours?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmHome</name>
@@ -1113,13 +1154,19 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
         <source>Cleaning Solution</source>
         <translation>Limpiador</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>bottles.</source>
-        <translation>botellas.</translation>
+        <translation type="unfinished">
+            <numerusform>botellas.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation>Limpiador: %1 botellas</translation>
+        <translation type="unfinished">
+            <numerusform>Limpiador: %1 botellas</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Cleanliness:</source>
@@ -1196,9 +1243,12 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
         <source>Time the current game has been open (seconds).</source>
         <translation>Tiempo que lleva abierta la partida actual (segundos).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation>Tiempo de juego: %1 segundos</translation>
+        <translation type="unfinished">
+            <numerusform>Tiempo de juego: %1 segundos</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Rating:</source>
@@ -1399,13 +1449,19 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
         <source>Time Left:</source>
         <translation>Quedan:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>horas</translation>
+        <translation type="unfinished">
+            <numerusform>horas</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Quedan: %1 horas</translation>
+        <translation type="unfinished">
+            <numerusform>Quedan: %1 horas</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1419,13 +1475,19 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
         <source>Food:</source>
         <translation>Comida:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>porciones.</translation>
+        <translation type="unfinished">
+            <numerusform>porciones.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Comida: %1 porciones</translation>
+        <translation type="unfinished">
+            <numerusform>Comida: %1 porciones</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Funds: $</source>
@@ -1756,17 +1818,23 @@ Escríbenos a:
         <source>Time Left:</source>
         <translation>Tiempo restante:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>horas</translation>
+        <translation type="unfinished">
+            <numerusform>horas</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Hours remaining in the current day.</source>
         <translation>Horas que le quedan al día actual.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Tiempo restante: %1 horas</translation>
+        <translation type="unfinished">
+            <numerusform>Tiempo restante: %1 horas</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1796,17 +1864,23 @@ Escríbenos a:
         <source>Food:</source>
         <translation>Comida:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>porciones.</translation>
+        <translation type="unfinished">
+            <numerusform>porciones.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>The amount of food you have left.</source>
         <translation>La comida que te queda.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Comida: %1 porciones</translation>
+        <translation type="unfinished">
+            <numerusform>Comida: %1 porciones</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Job:</source>
@@ -2066,6 +2140,37 @@ Escríbenos a:
 %1</source>
         <translation>Si no se puede acceder a esa dirección, las mismas páginas están en:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmWelcome</name>
+    <message>
+        <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Welcome to Pimbleton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Let&apos;s go!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

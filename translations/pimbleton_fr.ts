@@ -121,17 +121,6 @@
         <translation>Nettoie sa maison, sinon la partie se termine.</translation>
     </message>
     <message>
-        <source>%1 - 1 second left</source>
-        <translation>%1 - encore 1 seconde</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 - %2 seconds left</source>
-        <translation>
-            <numerusform>%1 - encore %2 seconde</numerusform>
-            <numerusform>%1 - encore %2 secondes</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Show Pimble</source>
         <translation>Voir Pimble</translation>
     </message>
@@ -494,6 +483,17 @@ Rien n’a été modifié&#xa0;: Pimbleton laisse le fichier tel quel et va main
     <message>
         <source>Pimble is content</source>
         <translation>Pimble est content</translation>
+    </message>
+    <message>
+        <source>%1 - 1 second left</source>
+        <translation>%1 - encore 1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %2 seconds left</source>
+        <translation>
+            <numerusform>%1 - encore %2 seconde</numerusform>
+            <numerusform>%1 - encore %2 secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -976,6 +976,34 @@ Images&#xa0;: Twemoji, CC-BY 4.0</translation>
         <source>Thankyou for playing Pimbleton!</source>
         <translation>Merci d’avoir joué à Pimbleton&#xa0;!</translation>
     </message>
+    <message>
+        <source>Pimble&apos;s &amp;Diary</source>
+        <translation>Jour&amp;nal de Pimble</translation>
+    </message>
+    <message>
+        <source>Pimble went hungry for too long: he had nothing to eat.</source>
+        <translation>Pimble a eu faim trop longtemps&#xa0;: il n’avait rien à manger.</translation>
+    </message>
+    <message>
+        <source>Pimble was unhappy for too long: nothing cheered him up.</source>
+        <translation>Pimble a été malheureux trop longtemps&#xa0;: rien ne lui a remonté le moral.</translation>
+    </message>
+    <message>
+        <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
+        <translation>La maison de Pimble est restée sale trop longtemps&#xa0;: personne ne l’a nettoyée.</translation>
+    </message>
+    <message>
+        <source>Pimble was evicted: the rent was not paid in time.</source>
+        <translation>Pimble a été expulsé&#xa0;: le loyer n’a pas été payé à temps.</translation>
+    </message>
+    <message>
+        <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
+        <translation>La LOCAL BANK a tout saisi&#xa0;: Pimble lui devait plus de 10000&#xa0;$.</translation>
+    </message>
+    <message>
+        <source>Pimble ran out of cash: his funds fell below $0.</source>
+        <translation>Pimble n’a plus d’argent&#xa0;: ses fonds sont passés sous 0&#xa0;$.</translation>
+    </message>
 </context>
 <context>
     <name>frmFactory</name>
@@ -1090,6 +1118,10 @@ Write to the Pimbleton developers at %1, or visit %2 for news and updates.</sour
     <message>
         <source>For further help, write to the Pimbleton developers at %1</source>
         <translation>Pour plus d’aide, écris aux développeurs de Pimbleton à %1</translation>
+    </message>
+    <message>
+        <source>How does Pimble get through his first hours?</source>
+        <translation>Comment Pimble passe-t-il ses premières heures&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2108,6 +2140,37 @@ Nouvelles et mises à jour&#xa0;:
 %1</source>
         <translation>Si cette adresse ne répond pas, les mêmes pages se trouvent à&#xa0;:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmWelcome</name>
+    <message>
+        <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
+        <translation>1. Trouve un travail&#xa0;: appuie sur Plan, va chez EZI CLEANING SERVICE et clique sur «&#xa0;Entretien&#xa0;». Chaque clic sur «&#xa0;Travailler&#xa0;» te rapporte une heure de salaire.</translation>
+    </message>
+    <message>
+        <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
+        <translation>2. Achète des provisions au LOCAL STORE avant que Pimble ait faim, puis appuie sur Manger.</translation>
+    </message>
+    <message>
+        <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
+        <translation>3. À court d’argent&#xa0;? La LOCAL BANK te prête 1000&#xa0;$.</translation>
+    </message>
+    <message>
+        <source> Welcome to Pimbleton</source>
+        <translation> Bienvenue à Pimbleton</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
+        <translation>Bienvenue&#xa0;! Pimble commence sans argent, et il a faim au bout de quelques minutes.</translation>
+    </message>
+    <message>
+        <source>&amp;Let&apos;s go!</source>
+        <translation>&amp;C’est parti&#xa0;!</translation>
     </message>
 </context>
 <context>

@@ -43,9 +43,12 @@
         <source>Your loan has been accepted. Total amount payable $%1</source>
         <translation>Il tuo prestito è stato accettato. Totale da restituire: $%1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation>Hai %1 prestiti. Devi $%2. Gli interessi si calcolano quando dormi.</translation>
+        <translation type="unfinished">
+            <numerusform>Hai %1 prestiti. Devi $%2. Gli interessi si calcolano quando dormi.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>You do not have any loans at the moment.</source>
@@ -116,14 +119,6 @@
     <message>
         <source>Clean his home, or the game ends.</source>
         <translation>Pulisci la sua casa, o la partita finisce.</translation>
-    </message>
-    <message>
-        <source>%1 - 1 second left</source>
-        <translation>%1 - manca 1 secondo</translation>
-    </message>
-    <message>
-        <source>%1 - %2 seconds left</source>
-        <translation>%1 - mancano %2 secondi</translation>
     </message>
     <message>
         <source>Show Pimble</source>
@@ -489,6 +484,17 @@ Non è stato cambiato niente: Pimbleton lascia il file com’è e ora si chiuder
         <source>Pimble is content</source>
         <translation>Pimble è contento</translation>
     </message>
+    <message>
+        <source>%1 - 1 second left</source>
+        <translation type="unfinished">%1 - manca 1 secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %2 seconds left</source>
+        <translation type="unfinished">
+            <numerusform>%1 - mancano %2 secondi</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseWindow</name>
@@ -633,9 +639,12 @@ Non è stato cambiato niente: Pimbleton lascia il file com’è e ora si chiuder
         <source>1 hour left</source>
         <translation>manca 1 ora</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours left</source>
-        <translation>mancano %1 ore</translation>
+        <translation type="unfinished">
+            <numerusform>mancano %1 ore</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 - %2 - $%3 funds</source>
@@ -967,6 +976,34 @@ Immagini: Twemoji, CC-BY 4.0</translation>
         <source>Thankyou for playing Pimbleton!</source>
         <translation>Grazie per aver giocato a Pimbleton!</translation>
     </message>
+    <message>
+        <source>Pimble&apos;s &amp;Diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble went hungry for too long: he had nothing to eat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble was unhappy for too long: nothing cheered him up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble was evicted: the rent was not paid in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble ran out of cash: his funds fell below $0.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmFactory</name>
@@ -1082,6 +1119,10 @@ Scrivi agli sviluppatori di Pimbleton a %1, oppure visita %2 per notizie e aggio
         <source>For further help, write to the Pimbleton developers at %1</source>
         <translation>Per altro aiuto, scrivi agli sviluppatori di Pimbleton a %1</translation>
     </message>
+    <message>
+        <source>How does Pimble get through his first hours?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmHome</name>
@@ -1113,13 +1154,19 @@ Scrivi agli sviluppatori di Pimbleton a %1, oppure visita %2 per notizie e aggio
         <source>Cleaning Solution</source>
         <translation>Detersivo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>bottles.</source>
-        <translation>flaconi.</translation>
+        <translation type="unfinished">
+            <numerusform>flaconi.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation>Detersivo: %1 flaconi</translation>
+        <translation type="unfinished">
+            <numerusform>Detersivo: %1 flaconi</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Cleanliness:</source>
@@ -1196,9 +1243,12 @@ Scrivi agli sviluppatori di Pimbleton a %1, oppure visita %2 per notizie e aggio
         <source>Time the current game has been open (seconds).</source>
         <translation>Da quanto tempo è aperta questa partita (secondi).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation>Tempo di gioco: %1 secondi</translation>
+        <translation type="unfinished">
+            <numerusform>Tempo di gioco: %1 secondi</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Rating:</source>
@@ -1399,13 +1449,19 @@ Scrivi agli sviluppatori di Pimbleton a %1, oppure visita %2 per notizie e aggio
         <source>Time Left:</source>
         <translation>Tempo rimasto:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>ore</translation>
+        <translation type="unfinished">
+            <numerusform>ore</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Tempo rimasto: %1 ore</translation>
+        <translation type="unfinished">
+            <numerusform>Tempo rimasto: %1 ore</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1419,13 +1475,19 @@ Scrivi agli sviluppatori di Pimbleton a %1, oppure visita %2 per notizie e aggio
         <source>Food:</source>
         <translation>Cibo:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>porzioni.</translation>
+        <translation type="unfinished">
+            <numerusform>porzioni.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Cibo: %1 porzioni</translation>
+        <translation type="unfinished">
+            <numerusform>Cibo: %1 porzioni</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Funds: $</source>
@@ -1756,17 +1818,23 @@ Scrivici a:
         <source>Time Left:</source>
         <translation>Tempo rimasto:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>ore</translation>
+        <translation type="unfinished">
+            <numerusform>ore</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Hours remaining in the current day.</source>
         <translation>Ore rimaste nella giornata.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Tempo rimasto: %1 ore</translation>
+        <translation type="unfinished">
+            <numerusform>Tempo rimasto: %1 ore</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1796,17 +1864,23 @@ Scrivici a:
         <source>Food:</source>
         <translation>Cibo:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>porzioni.</translation>
+        <translation type="unfinished">
+            <numerusform>porzioni.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>The amount of food you have left.</source>
         <translation>Quanto cibo ti è rimasto.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Cibo: %1 porzioni</translation>
+        <translation type="unfinished">
+            <numerusform>Cibo: %1 porzioni</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Job:</source>
@@ -2066,6 +2140,37 @@ Scrivici a:
 %1</source>
         <translation>Se quell’indirizzo non risponde, le stesse pagine si trovano su:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmWelcome</name>
+    <message>
+        <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Welcome to Pimbleton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Let&apos;s go!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

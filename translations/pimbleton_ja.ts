@@ -43,9 +43,11 @@
         <source>Your loan has been accepted. Total amount payable $%1</source>
         <translation>ローンが承認されたよ。返済総額：$%1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation>ローンは%1件。借金は$%2。利息は寝るときに計算されるよ。</translation>
+        <translation type="unfinished">
+            <numerusform>ローンは%1件。借金は$%2。利息は寝るときに計算されるよ。</numerusform>
+        </translation>
     </message>
     <message>
         <source>You do not have any loans at the moment.</source>
@@ -116,14 +118,6 @@
     <message>
         <source>Clean his home, or the game ends.</source>
         <translation>家を掃除しないと、ゲームが終わっちゃうよ。</translation>
-    </message>
-    <message>
-        <source>%1 - 1 second left</source>
-        <translation>%1 - あと1秒</translation>
-    </message>
-    <message>
-        <source>%1 - %2 seconds left</source>
-        <translation>%1 - あと%2秒</translation>
     </message>
     <message>
         <source>Show Pimble</source>
@@ -489,6 +483,16 @@ Nothing has been changed: Pimbleton leaves the file as it is and will now close.
         <source>Pimble is content</source>
         <translation>Pimbleは満足してる</translation>
     </message>
+    <message>
+        <source>%1 - 1 second left</source>
+        <translation type="unfinished">%1 - あと1秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %2 seconds left</source>
+        <translation type="unfinished">
+            <numerusform>%1 - あと%2秒</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseWindow</name>
@@ -633,9 +637,11 @@ Nothing has been changed: Pimbleton leaves the file as it is and will now close.
         <source>1 hour left</source>
         <translation>あと1時間</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours left</source>
-        <translation>あと%1時間</translation>
+        <translation type="unfinished">
+            <numerusform>あと%1時間</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 - %2 - $%3 funds</source>
@@ -967,6 +973,34 @@ Pictures: Twemoji, CC-BY 4.0</source>
         <source>Thankyou for playing Pimbleton!</source>
         <translation>Pimbletonで遊んでくれてありがとう！</translation>
     </message>
+    <message>
+        <source>Pimble&apos;s &amp;Diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble went hungry for too long: he had nothing to eat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble was unhappy for too long: nothing cheered him up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble was evicted: the rent was not paid in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble ran out of cash: his funds fell below $0.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmFactory</name>
@@ -1082,6 +1116,10 @@ Pimbleton開発者たちへは%1に書いてね。最新情報やアップデー
         <source>For further help, write to the Pimbleton developers at %1</source>
         <translation>もっと知りたいときは、Pimbleton開発者たちへ：%1</translation>
     </message>
+    <message>
+        <source>How does Pimble get through his first hours?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmHome</name>
@@ -1113,13 +1151,17 @@ Pimbleton開発者たちへは%1に書いてね。最新情報やアップデー
         <source>Cleaning Solution</source>
         <translation>洗剤</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>bottles.</source>
-        <translation>本</translation>
+        <translation type="unfinished">
+            <numerusform>本</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation>洗剤：%1本</translation>
+        <translation type="unfinished">
+            <numerusform>洗剤：%1本</numerusform>
+        </translation>
     </message>
     <message>
         <source>Cleanliness:</source>
@@ -1196,9 +1238,11 @@ Pimbleton開発者たちへは%1に書いてね。最新情報やアップデー
         <source>Time the current game has been open (seconds).</source>
         <translation>今のゲームを開いている時間（秒）。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation>プレイ時間：%1秒</translation>
+        <translation type="unfinished">
+            <numerusform>プレイ時間：%1秒</numerusform>
+        </translation>
     </message>
     <message>
         <source>Rating:</source>
@@ -1399,13 +1443,17 @@ Pimbleton開発者たちへは%1に書いてね。最新情報やアップデー
         <source>Time Left:</source>
         <translation>残り時間：</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>時間</translation>
+        <translation type="unfinished">
+            <numerusform>時間</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>残り時間：%1時間</translation>
+        <translation type="unfinished">
+            <numerusform>残り時間：%1時間</numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1419,13 +1467,17 @@ Pimbleton開発者たちへは%1に書いてね。最新情報やアップデー
         <source>Food:</source>
         <translation>食べ物：</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>食分</translation>
+        <translation type="unfinished">
+            <numerusform>食分</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>食べ物：%1食分</translation>
+        <translation type="unfinished">
+            <numerusform>食べ物：%1食分</numerusform>
+        </translation>
     </message>
     <message>
         <source>Funds: $</source>
@@ -1756,17 +1808,21 @@ Write to us at:
         <source>Time Left:</source>
         <translation>残り時間：</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>時間</translation>
+        <translation type="unfinished">
+            <numerusform>時間</numerusform>
+        </translation>
     </message>
     <message>
         <source>Hours remaining in the current day.</source>
         <translation>今日の残り時間。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>残り時間：%1時間</translation>
+        <translation type="unfinished">
+            <numerusform>残り時間：%1時間</numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1796,17 +1852,21 @@ Write to us at:
         <source>Food:</source>
         <translation>食べ物：</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>食分</translation>
+        <translation type="unfinished">
+            <numerusform>食分</numerusform>
+        </translation>
     </message>
     <message>
         <source>The amount of food you have left.</source>
         <translation>残っている食べ物の量。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>食べ物：%1食分</translation>
+        <translation type="unfinished">
+            <numerusform>食べ物：%1食分</numerusform>
+        </translation>
     </message>
     <message>
         <source>Job:</source>
@@ -2066,6 +2126,37 @@ Write to us at:
 %1</source>
         <translation>このアドレスにつながらないときは、同じページがここにもあるよ：
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmWelcome</name>
+    <message>
+        <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Welcome to Pimbleton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Let&apos;s go!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -43,9 +43,12 @@
         <source>Your loan has been accepted. Total amount payable $%1</source>
         <translation>Je lening is goedgekeurd. Totaal terug te betalen: $%1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation>Je hebt %1 leningen. Je bent $%2 schuldig. De rente wordt berekend als je slaapt.</translation>
+        <translation type="unfinished">
+            <numerusform>Je hebt %1 leningen. Je bent $%2 schuldig. De rente wordt berekend als je slaapt.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>You do not have any loans at the moment.</source>
@@ -116,14 +119,6 @@
     <message>
         <source>Clean his home, or the game ends.</source>
         <translation>Maak zijn huis schoon, anders is het spel afgelopen.</translation>
-    </message>
-    <message>
-        <source>%1 - 1 second left</source>
-        <translation>%1 - nog 1 seconde</translation>
-    </message>
-    <message>
-        <source>%1 - %2 seconds left</source>
-        <translation>%1 - nog %2 seconden</translation>
     </message>
     <message>
         <source>Show Pimble</source>
@@ -489,6 +484,17 @@ Er is niets veranderd: Pimbleton laat het bestand zoals het is en sluit nu af. Z
         <source>Pimble is content</source>
         <translation>Pimble is tevreden</translation>
     </message>
+    <message>
+        <source>%1 - 1 second left</source>
+        <translation type="unfinished">%1 - nog 1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %2 seconds left</source>
+        <translation type="unfinished">
+            <numerusform>%1 - nog %2 seconden</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseWindow</name>
@@ -633,9 +639,12 @@ Er is niets veranderd: Pimbleton laat het bestand zoals het is en sluit nu af. Z
         <source>1 hour left</source>
         <translation>nog 1 uur</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours left</source>
-        <translation>nog %1 uur</translation>
+        <translation type="unfinished">
+            <numerusform>nog %1 uur</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 - %2 - $%3 funds</source>
@@ -967,6 +976,34 @@ Beelden: Twemoji, CC-BY 4.0</translation>
         <source>Thankyou for playing Pimbleton!</source>
         <translation>Bedankt voor het spelen van Pimbleton!</translation>
     </message>
+    <message>
+        <source>Pimble&apos;s &amp;Diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble went hungry for too long: he had nothing to eat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble was unhappy for too long: nothing cheered him up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble was evicted: the rent was not paid in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble ran out of cash: his funds fell below $0.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmFactory</name>
@@ -1082,6 +1119,10 @@ Schrijf naar de ontwikkelaars van Pimbleton via %1, of ga naar %2 voor nieuws en
         <source>For further help, write to the Pimbleton developers at %1</source>
         <translation>Voor meer hulp kun je schrijven naar de ontwikkelaars van Pimbleton via %1</translation>
     </message>
+    <message>
+        <source>How does Pimble get through his first hours?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmHome</name>
@@ -1113,13 +1154,19 @@ Schrijf naar de ontwikkelaars van Pimbleton via %1, of ga naar %2 voor nieuws en
         <source>Cleaning Solution</source>
         <translation>Schoonmaakmiddel</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>bottles.</source>
-        <translation>flessen.</translation>
+        <translation type="unfinished">
+            <numerusform>flessen.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation>Schoonmaakmiddel: %1 flessen</translation>
+        <translation type="unfinished">
+            <numerusform>Schoonmaakmiddel: %1 flessen</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Cleanliness:</source>
@@ -1196,9 +1243,12 @@ Schrijf naar de ontwikkelaars van Pimbleton via %1, of ga naar %2 voor nieuws en
         <source>Time the current game has been open (seconds).</source>
         <translation>Hoelang dit spel al open is (seconden).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation>Speeltijd: %1 seconden</translation>
+        <translation type="unfinished">
+            <numerusform>Speeltijd: %1 seconden</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Rating:</source>
@@ -1399,13 +1449,19 @@ Schrijf naar de ontwikkelaars van Pimbleton via %1, of ga naar %2 voor nieuws en
         <source>Time Left:</source>
         <translation>Tijd over:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>uur</translation>
+        <translation type="unfinished">
+            <numerusform>uur</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Tijd over: %1 uur</translation>
+        <translation type="unfinished">
+            <numerusform>Tijd over: %1 uur</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1419,13 +1475,19 @@ Schrijf naar de ontwikkelaars van Pimbleton via %1, of ga naar %2 voor nieuws en
         <source>Food:</source>
         <translation>Eten:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>porties.</translation>
+        <translation type="unfinished">
+            <numerusform>porties.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Eten: %1 porties</translation>
+        <translation type="unfinished">
+            <numerusform>Eten: %1 porties</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Funds: $</source>
@@ -1756,17 +1818,23 @@ Schrijf ons via:
         <source>Time Left:</source>
         <translation>Tijd over:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>uur</translation>
+        <translation type="unfinished">
+            <numerusform>uur</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Hours remaining in the current day.</source>
         <translation>Uren die vandaag nog over zijn.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Tijd over: %1 uur</translation>
+        <translation type="unfinished">
+            <numerusform>Tijd over: %1 uur</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1796,17 +1864,23 @@ Schrijf ons via:
         <source>Food:</source>
         <translation>Eten:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>porties.</translation>
+        <translation type="unfinished">
+            <numerusform>porties.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>The amount of food you have left.</source>
         <translation>Hoeveel eten je nog hebt.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Eten: %1 porties</translation>
+        <translation type="unfinished">
+            <numerusform>Eten: %1 porties</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Job:</source>
@@ -2066,6 +2140,37 @@ Schrijf ons via:
 %1</source>
         <translation>Als dat adres niet bereikbaar is, staan dezelfde pagina’s op:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmWelcome</name>
+    <message>
+        <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Welcome to Pimbleton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Let&apos;s go!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -43,9 +43,13 @@
         <source>Your loan has been accepted. Total amount payable $%1</source>
         <translation>Pożyczka przyznana. Łącznie do spłaty: $%1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation>Liczba pożyczek: %1. Do spłaty: $%2. Odsetki są naliczane, gdy śpisz.</translation>
+        <translation type="unfinished">
+            <numerusform>Liczba pożyczek: %1. Do spłaty: $%2. Odsetki są naliczane, gdy śpisz.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>You do not have any loans at the moment.</source>
@@ -118,16 +122,8 @@
         <translation>Posprzątaj jego dom, bo gra się skończy.</translation>
     </message>
     <message>
-        <source>%1 - 1 second left</source>
-        <translation>%1 – została 1 sekunda</translation>
-    </message>
-    <message>
-        <source>%1 - %2 seconds left</source>
-        <translation>%1 – pozostało sekund: %2</translation>
-    </message>
-    <message>
         <source>Show Pimble</source>
-        <translation>Pokaż Pimble'a</translation>
+        <translation>Pokaż Pimble&apos;a</translation>
     </message>
     <message>
         <source>Pay it at the LOCAL BANK before the next rent falls due.</source>
@@ -194,15 +190,15 @@
     </message>
     <message>
         <source>Pimble&apos;s diary was damaged. It has been put aside as %1, and a new diary begins today.</source>
-        <translation>Dziennik Pimble'a był uszkodzony. Odłożono go na bok jako %1, a od dziś zaczyna się nowy dziennik.</translation>
+        <translation>Dziennik Pimble&apos;a był uszkodzony. Odłożono go na bok jako %1, a od dziś zaczyna się nowy dziennik.</translation>
     </message>
     <message>
         <source>Pimble&apos;s diary could not be written the way Pimbleton keeps it. It has been put aside as %1, and a new diary begins today.</source>
-        <translation>Dziennika Pimble'a nie dało się zapisać tak, jak prowadzi go Pimbleton. Odłożono go na bok jako %1, a od dziś zaczyna się nowy dziennik.</translation>
+        <translation>Dziennika Pimble&apos;a nie dało się zapisać tak, jak prowadzi go Pimbleton. Odłożono go na bok jako %1, a od dziś zaczyna się nowy dziennik.</translation>
     </message>
     <message>
         <source>Pimble&apos;s diary cannot keep the story of this game: %1. You can go on playing; the diary misses what happens until it can be written again.</source>
-        <translation>Dziennik Pimble'a nie może zapisać historii tej gry: %1. Możesz grać dalej; dziennik pominie to, co się wydarzy, dopóki znów nie będzie można w nim pisać.</translation>
+        <translation>Dziennik Pimble&apos;a nie może zapisać historii tej gry: %1. Możesz grać dalej; dziennik pominie to, co się wydarzy, dopóki znów nie będzie można w nim pisać.</translation>
     </message>
     <message>
         <source>the file %1 is read-only</source>
@@ -322,7 +318,7 @@
     </message>
     <message>
         <source>Pimble&apos;s home is dirty!</source>
-        <translation>Dom Pimble'a jest brudny!</translation>
+        <translation>Dom Pimble&apos;a jest brudny!</translation>
     </message>
     <message>
         <source>something other than a file is in its place</source>
@@ -471,11 +467,11 @@ Nic nie zostało zmienione: Pimbleton zostawia plik bez zmian i teraz się zamkn
     </message>
     <message>
         <source>Pimble&apos;s home is very dirty</source>
-        <translation>Dom Pimble'a jest bardzo brudny</translation>
+        <translation>Dom Pimble&apos;a jest bardzo brudny</translation>
     </message>
     <message>
         <source>Pimble&apos;s home is dirty</source>
-        <translation>Dom Pimble'a jest brudny</translation>
+        <translation>Dom Pimble&apos;a jest brudny</translation>
     </message>
     <message>
         <source>Pimble is tired</source>
@@ -488,6 +484,18 @@ Nic nie zostało zmienione: Pimbleton zostawia plik bez zmian i teraz się zamkn
     <message>
         <source>Pimble is content</source>
         <translation>Pimble jest zadowolony</translation>
+    </message>
+    <message>
+        <source>%1 - 1 second left</source>
+        <translation type="unfinished">%1 – została 1 sekunda</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %2 seconds left</source>
+        <translation type="unfinished">
+            <numerusform>%1 – pozostało sekund: %2</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -633,9 +641,13 @@ Nic nie zostało zmienione: Pimbleton zostawia plik bez zmian i teraz się zamkn
         <source>1 hour left</source>
         <translation>została 1 godzina</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours left</source>
-        <translation>zostało godzin: %1</translation>
+        <translation type="unfinished">
+            <numerusform>zostało godzin: %1</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 - %2 - $%3 funds</source>
@@ -793,7 +805,7 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Put $100 of Pimble&apos;s funds into his account</source>
-        <translation>Wpłać $100 z gotówki Pimble'a na jego konto</translation>
+        <translation>Wpłać $100 z gotówki Pimble&apos;a na jego konto</translation>
     </message>
     <message>
         <source>Withdraw</source>
@@ -801,7 +813,7 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Take $100 out of Pimble&apos;s account</source>
-        <translation>Wypłać $100 z konta Pimble'a</translation>
+        <translation>Wypłać $100 z konta Pimble&apos;a</translation>
     </message>
     <message>
         <source>Borrow</source>
@@ -833,7 +845,7 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Pay money off Pimble&apos;s loans</source>
-        <translation>Spłać część pożyczek Pimble'a</translation>
+        <translation>Spłać część pożyczek Pimble&apos;a</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
@@ -910,7 +922,7 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source> Pimble&apos;s Diary</source>
-        <translation> Dziennik Pimble'a</translation>
+        <translation> Dziennik Pimble&apos;a</translation>
     </message>
     <message>
         <source>Diary</source>
@@ -918,7 +930,7 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Pimble&apos;s Diary</source>
-        <translation>Dziennik Pimble'a</translation>
+        <translation>Dziennik Pimble&apos;a</translation>
     </message>
     <message>
         <source>Day</source>
@@ -953,7 +965,7 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>You have neglected Pimble and because of this he has gone to find a new owner. If you really want him to come back to you, click &apos;RESTART&apos; and he will give you another chance. If you wish to return to Windows, click &apos;EXIT&apos;</source>
-        <translation>Pimble czuł się zaniedbany, więc odszedł szukać nowego właściciela. Jeśli naprawdę chcesz, żeby wrócił, kliknij „OD NOWA”, a da ci jeszcze jedną szansę. Jeśli chcesz wrócić na pulpit, kliknij „WYJDŹ”.</translation>
+        <translation>Pimble czuł się zaniedbany, więc odszedł szukać nowego właściciela. Jeśli naprawdę chcesz, żeby wrócił, kliknij „OD&#xa0;NOWA”, a da ci jeszcze jedną szansę. Jeśli chcesz wrócić na pulpit, kliknij „WYJDŹ”.</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
@@ -966,6 +978,34 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     <message>
         <source>Thankyou for playing Pimbleton!</source>
         <translation>Dzięki za grę w Pimbleton!</translation>
+    </message>
+    <message>
+        <source>Pimble&apos;s &amp;Diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble went hungry for too long: he had nothing to eat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble was unhappy for too long: nothing cheered him up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble was evicted: the rent was not paid in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble ran out of cash: his funds fell below $0.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -987,7 +1027,7 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>You have succeeded! Pimble has made it to the top! Not only does he have a great job, but also a great master, thankyou for looking after Pimble.</source>
-        <translation>Udało ci się! Pimble doszedł na sam szczyt! Ma świetną pracę i świetnego opiekuna. Dzięki, że dbasz o Pimble'a.</translation>
+        <translation>Udało ci się! Pimble doszedł na sam szczyt! Ma świetną pracę i świetnego opiekuna. Dzięki, że dbasz o Pimble&apos;a.</translation>
     </message>
     <message>
         <source>You can keep playing Pimble, because your score can always be improved. Send the score below to the Pimbleton developers by e-mail and we will send you our hints and tips.</source>
@@ -1048,12 +1088,12 @@ Tryb łatwy jest domyślny. Jeśli Pimbleton wydaje ci się łatwy, spróbuj try
         <source>I seem to be doing something wrong! The game always ends suddenly!
 You must check to see that Pimble&apos;s house is always clean and tidy, he is fed well and that you have all your bills paid on time.</source>
         <translation>Chyba robię coś źle! Gra zawsze nagle się kończy!
-Pilnuj, żeby dom Pimble'a był zawsze czysty i posprzątany, żeby Pimble dobrze jadł i żeby wszystkie rachunki były płacone na czas.</translation>
+Pilnuj, żeby dom Pimble&apos;a był zawsze czysty i posprzątany, żeby Pimble dobrze jadł i żeby wszystkie rachunki były płacone na czas.</translation>
     </message>
     <message>
         <source>What do the games do for Pimble?
 The games give your points a boost. To play the Magic 8 Ball game just type in a question and press enter. The answer to your question will be displayed. To play the Egg game click and hold down each button to change the speed and angle. The aim is to get the egg on the line.</source>
-        <translation>Co gry dają Pimble'owi?
+        <translation>Co gry dają Pimble&apos;owi?
 Gry podnoszą twoje punkty. Żeby zagrać w Magiczną Kulę 8, wpisz pytanie i naciśnij Enter. Pojawi się odpowiedź na twoje pytanie. Żeby zagrać w Rzut jajkiem, kliknij i przytrzymaj każdy przycisk, żeby zmienić prędkość i kąt. Celem jest doprowadzić jajko do linii.</translation>
     </message>
     <message>
@@ -1068,7 +1108,7 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source> Pimble Help...</source>
-        <translation> Pomoc Pimble'a...</translation>
+        <translation> Pomoc Pimble&apos;a...</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1082,6 +1122,10 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
         <source>For further help, write to the Pimbleton developers at %1</source>
         <translation>Jeśli potrzebujesz więcej pomocy, napisz do twórców Pimbletonu: %1</translation>
     </message>
+    <message>
+        <source>How does Pimble get through his first hours?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmHome</name>
@@ -1091,11 +1135,11 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>Pimble&apos;s home</source>
-        <translation>Dom Pimble'a</translation>
+        <translation>Dom Pimble&apos;a</translation>
     </message>
     <message>
         <source>Welcome to Pimble&apos;s Home. Please keep it clean and tidy...and pay the rent each week!</source>
-        <translation>Witaj w domu Pimble'a. Dbaj, żeby był czysty i posprzątany... i płać czynsz co tydzień!</translation>
+        <translation>Witaj w domu Pimble&apos;a. Dbaj, żeby był czysty i posprzątany... i płać czynsz co tydzień!</translation>
     </message>
     <message>
         <source>Weekly Rent: $</source>
@@ -1113,13 +1157,21 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
         <source>Cleaning Solution</source>
         <translation>Płyn do czyszczenia</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>bottles.</source>
-        <translation>but.</translation>
+        <translation type="unfinished">
+            <numerusform>but.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation>Płyn do czyszczenia: %1 but.</translation>
+        <translation type="unfinished">
+            <numerusform>Płyn do czyszczenia: %1 but.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Cleanliness:</source>
@@ -1196,9 +1248,13 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
         <source>Time the current game has been open (seconds).</source>
         <translation>Jak długo ta gra jest otwarta (w sekundach).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation>Czas gry: %1 s</translation>
+        <translation type="unfinished">
+            <numerusform>Czas gry: %1 s</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Rating:</source>
@@ -1277,7 +1333,7 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>&amp;Talk to other Pimble</source>
-        <translation>&amp;Rozmowa z innym Pimble'em</translation>
+        <translation>&amp;Rozmowa z innym Pimble&apos;em</translation>
     </message>
     <message>
         <source>T&amp;own Map</source>
@@ -1289,15 +1345,15 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>&amp;Play with Pimble</source>
-        <translation>&amp;Zabawa z Pimble'em</translation>
+        <translation>&amp;Zabawa z Pimble&apos;em</translation>
     </message>
     <message>
         <source>Pimble &amp;Statistics</source>
-        <translation>&amp;Statystyki Pimble'a</translation>
+        <translation>&amp;Statystyki Pimble&apos;a</translation>
     </message>
     <message>
         <source>Pimble&apos;s &amp;Diary...</source>
-        <translation>Dzie&amp;nnik Pimble'a...</translation>
+        <translation>Dzie&amp;nnik Pimble&apos;a...</translation>
     </message>
     <message>
         <source>&amp;Difficulty Level</source>
@@ -1317,7 +1373,7 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>&amp;Help with Pimble</source>
-        <translation>&amp;Pomoc do Pimble'a</translation>
+        <translation>&amp;Pomoc do Pimble&apos;a</translation>
     </message>
     <message>
         <source>Pimbleton on the &amp;Web</source>
@@ -1337,7 +1393,7 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>Pimble&apos;s house</source>
-        <translation>Dom Pimble'a</translation>
+        <translation>Dom Pimble&apos;a</translation>
     </message>
     <message>
         <source>A flower</source>
@@ -1361,7 +1417,7 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>Put Pimble to bed once his day is over</source>
-        <translation>Połóż Pimble'a spać, gdy jego dzień się skończy</translation>
+        <translation>Połóż Pimble&apos;a spać, gdy jego dzień się skończy</translation>
     </message>
     <message>
         <source>Eat</source>
@@ -1369,7 +1425,7 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>Give Pimble a meal when he is hungry</source>
-        <translation>Daj Pimble'owi jeść, gdy jest głodny</translation>
+        <translation>Daj Pimble&apos;owi jeść, gdy jest głodny</translation>
     </message>
     <message>
         <source>Talk</source>
@@ -1377,7 +1433,7 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>Talk to another Pimble over the network</source>
-        <translation>Porozmawiaj z innym Pimble'em przez sieć</translation>
+        <translation>Porozmawiaj z innym Pimble&apos;em przez sieć</translation>
     </message>
     <message>
         <source>Map</source>
@@ -1393,19 +1449,27 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>Play with Pimble</source>
-        <translation>Pobaw się z Pimble'em</translation>
+        <translation>Pobaw się z Pimble&apos;em</translation>
     </message>
     <message>
         <source>Time Left:</source>
         <translation>Zostało:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>godz.</translation>
+        <translation type="unfinished">
+            <numerusform>godz.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Zostało: %1 godz.</translation>
+        <translation type="unfinished">
+            <numerusform>Zostało: %1 godz.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1419,13 +1483,21 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
         <source>Food:</source>
         <translation>Jedzenie:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>porc.</translation>
+        <translation type="unfinished">
+            <numerusform>porc.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Jedzenie: %1 porc.</translation>
+        <translation type="unfinished">
+            <numerusform>Jedzenie: %1 porc.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Funds: $</source>
@@ -1519,7 +1591,7 @@ Napisz do nas:
     </message>
     <message>
         <source>These settings should only be modified by an adult, for further information... please see Pimble Help or contact the Pimbleton developers.</source>
-        <translation>Te ustawienia powinna zmieniać tylko osoba dorosła. Więcej informacji... znajdziesz w Pomocy Pimble'a albo u twórców Pimbletonu.</translation>
+        <translation>Te ustawienia powinna zmieniać tylko osoba dorosła. Więcej informacji... znajdziesz w Pomocy Pimble&apos;a albo u twórców Pimbletonu.</translation>
     </message>
     <message>
         <source>Window Location</source>
@@ -1590,7 +1662,7 @@ Napisz do nas:
     </message>
     <message>
         <source> Pimble Playtime!</source>
-        <translation> Zabawa z Pimble'em!</translation>
+        <translation> Zabawa z Pimble&apos;em!</translation>
     </message>
     <message>
         <source>Magic 8 Ball</source>
@@ -1677,7 +1749,7 @@ Napisz do nas:
     <name>frmReset</name>
     <message>
         <source> Reset Pimble?</source>
-        <translation> Zresetować Pimble'a?</translation>
+        <translation> Zresetować Pimble&apos;a?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1756,17 +1828,25 @@ Napisz do nas:
         <source>Time Left:</source>
         <translation>Zostało czasu:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>godz.</translation>
+        <translation type="unfinished">
+            <numerusform>godz.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Hours remaining in the current day.</source>
         <translation>Godziny, które zostały do końca dnia.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Zostało czasu: %1 godz.</translation>
+        <translation type="unfinished">
+            <numerusform>Zostało czasu: %1 godz.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1796,17 +1876,25 @@ Napisz do nas:
         <source>Food:</source>
         <translation>Jedzenie:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>porc.</translation>
+        <translation type="unfinished">
+            <numerusform>porc.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>The amount of food you have left.</source>
         <translation>Ile jedzenia ci zostało.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Jedzenie: %1 porc.</translation>
+        <translation type="unfinished">
+            <numerusform>Jedzenie: %1 porc.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Job:</source>
@@ -1906,7 +1994,7 @@ Napisz do nas:
     </message>
     <message>
         <source> Pimble Statistics</source>
-        <translation> Statystyki Pimble'a</translation>
+        <translation> Statystyki Pimble&apos;a</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -1914,22 +2002,22 @@ Napisz do nas:
     </message>
     <message>
         <source>Complete Pimble Statistics</source>
-        <translation>Wszystkie statystyki Pimble'a</translation>
+        <translation>Wszystkie statystyki Pimble&apos;a</translation>
     </message>
 </context>
 <context>
     <name>frmTalk</name>
     <message>
         <source> Pimble Communication</source>
-        <translation> Łączność Pimble'a</translation>
+        <translation> Łączność Pimble&apos;a</translation>
     </message>
     <message>
         <source>Welcome to Pimble&apos;s Communication Centre</source>
-        <translation>Witaj w centrum łączności Pimble'a</translation>
+        <translation>Witaj w centrum łączności Pimble&apos;a</translation>
     </message>
     <message>
         <source>Pimble&apos;s computer</source>
-        <translation>Komputer Pimble'a</translation>
+        <translation>Komputer Pimble&apos;a</translation>
     </message>
     <message>
         <source>Speech bubble</source>
@@ -1973,7 +2061,7 @@ Napisz do nas:
     </message>
     <message>
         <source>Pimble&apos;s ID:</source>
-        <translation>ID Pimble'a:</translation>
+        <translation>ID Pimble&apos;a:</translation>
     </message>
     <message>
         <source>Messages Sent:</source>
@@ -2013,7 +2101,7 @@ Napisz do nas:
     </message>
     <message>
         <source>Pimble&apos;s computer has received an unknown error!</source>
-        <translation>Komputer Pimble'a dostał nieznany błąd!</translation>
+        <translation>Komputer Pimble&apos;a dostał nieznany błąd!</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -2066,6 +2154,37 @@ Napisz do nas:
 %1</source>
         <translation>Jeśli ten adres nie działa, te same strony znajdziesz pod:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmWelcome</name>
+    <message>
+        <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Welcome to Pimbleton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Let&apos;s go!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2177,7 +2296,7 @@ ELECTRIC</translation>
     </message>
     <message>
         <source>Congratulations on your one year milestone! I hope you will continue to make Pimble&apos;s life happy!</source>
-        <translation>Gratulacje z okazji pierwszego roku! Mam nadzieję, że dalej będziesz dbać o szczęście Pimble'a!</translation>
+        <translation>Gratulacje z okazji pierwszego roku! Mam nadzieję, że dalej będziesz dbać o szczęście Pimble&apos;a!</translation>
     </message>
     <message>
         <source>Please accept a gift of $5000 from your next door neighbour for being such a good friend!</source>

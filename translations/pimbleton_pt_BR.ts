@@ -43,9 +43,12 @@
         <source>Your loan has been accepted. Total amount payable $%1</source>
         <translation>Seu empréstimo foi aprovado. Valor total a pagar: $%1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation>Você tem %1 empréstimos. Você deve $%2. Os juros são calculados quando você dorme.</translation>
+        <translation type="unfinished">
+            <numerusform>Você tem %1 empréstimos. Você deve $%2. Os juros são calculados quando você dorme.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>You do not have any loans at the moment.</source>
@@ -116,14 +119,6 @@
     <message>
         <source>Clean his home, or the game ends.</source>
         <translation>Limpe a casa dele, ou o jogo acaba.</translation>
-    </message>
-    <message>
-        <source>%1 - 1 second left</source>
-        <translation>%1 - falta 1 segundo</translation>
-    </message>
-    <message>
-        <source>%1 - %2 seconds left</source>
-        <translation>%1 - faltam %2 segundos</translation>
     </message>
     <message>
         <source>Show Pimble</source>
@@ -489,6 +484,17 @@ Nada foi alterado: o Pimbleton deixa o arquivo como está e vai fechar agora. Qu
         <source>Pimble is content</source>
         <translation>O Pimble está contente</translation>
     </message>
+    <message>
+        <source>%1 - 1 second left</source>
+        <translation type="unfinished">%1 - falta 1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 - %2 seconds left</source>
+        <translation type="unfinished">
+            <numerusform>%1 - faltam %2 segundos</numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PauseWindow</name>
@@ -633,9 +639,12 @@ Nada foi alterado: o Pimbleton deixa o arquivo como está e vai fechar agora. Qu
         <source>1 hour left</source>
         <translation>falta 1 hora</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 hours left</source>
-        <translation>faltam %1 horas</translation>
+        <translation type="unfinished">
+            <numerusform>faltam %1 horas</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 - %2 - $%3 funds</source>
@@ -967,6 +976,34 @@ Imagens: Twemoji, CC-BY 4.0</translation>
         <source>Thankyou for playing Pimbleton!</source>
         <translation>Obrigado por jogar Pimbleton!</translation>
     </message>
+    <message>
+        <source>Pimble&apos;s &amp;Diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble went hungry for too long: he had nothing to eat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble was unhappy for too long: nothing cheered him up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble was evicted: the rent was not paid in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pimble ran out of cash: his funds fell below $0.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmFactory</name>
@@ -1082,6 +1119,10 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
         <source>For further help, write to the Pimbleton developers at %1</source>
         <translation>Para mais ajuda, escreva para os desenvolvedores do Pimbleton em %1</translation>
     </message>
+    <message>
+        <source>How does Pimble get through his first hours?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmHome</name>
@@ -1113,13 +1154,19 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
         <source>Cleaning Solution</source>
         <translation>Produto de limpeza</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>bottles.</source>
-        <translation>frascos.</translation>
+        <translation type="unfinished">
+            <numerusform>frascos.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation>Produto de limpeza: %1 frascos</translation>
+        <translation type="unfinished">
+            <numerusform>Produto de limpeza: %1 frascos</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Cleanliness:</source>
@@ -1196,9 +1243,12 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
         <source>Time the current game has been open (seconds).</source>
         <translation>Tempo que o jogo atual está aberto (segundos).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation>Tempo de jogo: %1 segundos</translation>
+        <translation type="unfinished">
+            <numerusform>Tempo de jogo: %1 segundos</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Rating:</source>
@@ -1399,13 +1449,19 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
         <source>Time Left:</source>
         <translation>Faltam:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>horas</translation>
+        <translation type="unfinished">
+            <numerusform>horas</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Faltam: %1 horas</translation>
+        <translation type="unfinished">
+            <numerusform>Faltam: %1 horas</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1419,13 +1475,19 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
         <source>Food:</source>
         <translation>Comida:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>porções.</translation>
+        <translation type="unfinished">
+            <numerusform>porções.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Comida: %1 porções</translation>
+        <translation type="unfinished">
+            <numerusform>Comida: %1 porções</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Funds: $</source>
@@ -1756,17 +1818,23 @@ Escreva para nós em:
         <source>Time Left:</source>
         <translation>Tempo restante:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>horas</translation>
+        <translation type="unfinished">
+            <numerusform>horas</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Hours remaining in the current day.</source>
         <translation>Horas que faltam no dia de hoje.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation>Tempo restante: %1 horas</translation>
+        <translation type="unfinished">
+            <numerusform>Tempo restante: %1 horas</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Days:</source>
@@ -1796,17 +1864,23 @@ Escreva para nós em:
         <source>Food:</source>
         <translation>Comida:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>servings.</source>
-        <translation>porções.</translation>
+        <translation type="unfinished">
+            <numerusform>porções.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>The amount of food you have left.</source>
         <translation>Quanta comida ainda resta.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation>Comida: %1 porções</translation>
+        <translation type="unfinished">
+            <numerusform>Comida: %1 porções</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Job:</source>
@@ -2066,6 +2140,37 @@ Escreva para nós em:
 %1</source>
         <translation>Se esse endereço não abrir, as mesmas páginas estão em:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmWelcome</name>
+    <message>
+        <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Welcome to Pimbleton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Let&apos;s go!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

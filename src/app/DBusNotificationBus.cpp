@@ -38,7 +38,7 @@ void DBusNotificationBus::notify(const DesktopNotice& notice, QObject* context,
     // The desktop finds the game's name and icon by its id, as its launcher is named.
     const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(uchar(notice.urgency))},
                             {QStringLiteral("desktop-entry"), QString(Version::AppId)}};
-    call << QStringLiteral("Pimbleton") << uint(0) << QString(Version::AppId) << notice.summary << notice.body
+    call << QStringLiteral("Pimbleton") << notice.replaces << QString(Version::AppId) << notice.summary << notice.body
          << actions << hints << int(-1);
     // Without a bus there is no call to wait for: the refusal comes as an event all the same.
     const QDBusPendingCall pending =

@@ -17,12 +17,27 @@ DesktopNotices::DesktopNotices(GameState& game, Scheduler& scheduler, Notificati
                   {game.tmrUnhappy, GameState::Need::Happiness, Unhappiness},
                   {game.tmrCleanEX, GameState::Need::Cleanliness, Dirt}};
     for (const auto& g : graces) {
-        connect(g.grace, &GameTimer::started, this, [this, &game, g] {
-            if (!game.isOver() && lookingElsewhere_())
+        // Counts down on the desktop every CountdownStep ms while the notice is there.
+        auto* countdown = new GameTimer(scheduler_, QStringLiteral("tmrNotice%1").arg(int(g.topic)), CountdownStep,
+                                        false, this);
+        connect(g.grace, &GameTimer::started, this, [this, &game, g, countdown] {
+            if (!game.isOver() && lookingElsewhere_()) {
                 show(g.topic, graceNotice(g.need, g.grace->due() - scheduler_.now()));
+                countdown->setEnabled(true);
+            }
+        });
+        connect(countdown, &GameTimer::tick, this, [this, &game, g, countdown] {
+            const qint64 left = g.grace->due() - scheduler_.now();
+            if (game.isOver() || !g.grace->isEnabled() || left <= 0)
+                countdown->setEnabled(false);
+            else
+                replace(g.topic, graceNotice(g.need, left));
         });
         // Met, or stopped with the game.
-        connect(g.grace, &GameTimer::stopped, this, [this, g] { withdraw(g.topic); });
+        connect(g.grace, &GameTimer::stopped, this, [this, g, countdown] {
+            countdown->setEnabled(false);
+            withdraw(g.topic);
+        });
     }
     connect(&game, &GameState::rentFellDue, this, [this] {
         if (lookingElsewhere_())
@@ -54,8 +69,7 @@ DesktopNotices::~DesktopNotices()
 
 DesktopNotice DesktopNotices::graceNotice(GameState::Need need, qint64 msLeft)
 {
-    const qint64 seconds = std::max<qint64>(1, (msLeft + 999) / 1000);
-    Mood mood{Mood::Hungry, true};
+    Mood mood{Mood::Hungry, true, Mood::secondsOf(msLeft)};
     QString remedy;
     switch (need) {
     case GameState::Need::Food:
@@ -71,8 +85,7 @@ DesktopNotice DesktopNotices::graceNotice(GameState::Need need, qint64 msLeft)
         break;
     }
     DesktopNotice notice;
-    notice.summary = seconds == 1 ? tr("%1 - 1 second left").arg(mood.words())
-                                  : tr("%1 - %2 seconds left", nullptr, int(seconds)).arg(mood.words()).arg(seconds);
+    notice.summary = mood.told();
     notice.body = remedy;
     notice.urgency = DesktopNotice::Urgency::Critical;
     notice.defaultAction = tr("Show Pimble");
@@ -123,6 +136,25 @@ void DesktopNotices::show(Topic topic, const DesktopNotice& notice)
         } else {
             slot.id = id;
         }
+    });
+}
+
+void DesktopNotices::replace(Topic topic, DesktopNotice notice)
+{
+    Slot& slot = slots_[topic];
+    // Only a notice still on the desktop is counted down: one the player dismissed stays gone.
+    if (!bus_ || !slot.wanted || !slot.id)
+        return;
+    notice.replaces = *slot.id;
+    const quint64 asked = ++slot.asked;
+    bus_->notify(notice, this, [this, topic, asked](std::optional<uint> id) {
+        Slot& slot = slots_[topic];
+        if (!id)
+            return; // the notice it replaced stays as it was
+        if (slot.wanted && slot.asked == asked)
+            slot.id = id;
+        else if (bus_ && slot.id != id)
+            bus_->withdraw(*id);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "NotificationBus.h"
 
 #include "rules/core/GameState.h"
+#include "rules/core/GameTimer.h"
 
 #include <QPointer>
 
@@ -13,13 +14,18 @@
 class Scheduler;
 
 // What the desktop is told of a running game, while the player looks at another window: a
-// need's grace period has begun (a critical notice that says how long is left), or the rent
+// need's grace period has begun (a critical notice that says how long is left, put anew in
+// its place every CountdownStep of game time, so that it counts down calmly), or the rent
 // has fallen due. A need's notice is withdrawn when the need is met, every notice when the
 // game ends, and the rent's once the player is back at the main window. It changes nothing
 // in the game.
 class DesktopNotices : public QObject {
     Q_OBJECT
 public:
+    // How often a grace period's notice counts down (ms of game time): 50, 40, 30, 20, 10
+    // seconds left.
+    static constexpr int CountdownStep = 10000;
+
     // lookingElsewhere: whether the player is away from the main window at this moment.
     DesktopNotices(GameState& game, Scheduler& scheduler, NotificationBus& bus, std::function<bool()> lookingElsewhere,
                    QObject* parent = nullptr);
@@ -53,6 +59,8 @@ private:
     };
 
     void show(Topic topic, const DesktopNotice& notice);
+    // The topic's notice on the desktop takes the new words in its place.
+    void replace(Topic topic, DesktopNotice notice);
     void withdraw(Topic topic);
     Slot* slotOf(uint id);
 

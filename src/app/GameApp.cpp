@@ -8,11 +8,13 @@
 #include "rules/core/Game.h"
 #include "rules/core/Options.h"
 #include "rules/core/Services.h"
+#include "rules/core/Welcome.h"
 #include "rules/diary/Diary.h"
 #include "rules/diary/DiaryKeeper.h"
 #include "windows/diary/DiaryWindows.h"
 #include "windows/play/PlayWindows.h"
 #include "windows/progress/ProgressWindows.h"
+#include "windows/progress/frmEnd.h"
 #include "windows/progress/frmWOW.h"
 #include "windows/town/TownWindows.h"
 #include "windows/ui/UiWindows.h"
@@ -100,6 +102,7 @@ Game& GameApp::beginGame()
     registerProgressGameWindows(windows_, s, state);
     showWhatHappens(state);
     keepDiary(state);
+    connect(&state, &GameState::begun, this, &GameApp::welcomeNewPlayer);
     emit gameBegun(*game_);
     return *game_;
 }
@@ -129,11 +132,35 @@ void GameApp::keepDiary(GameState& game)
     auto* keeper = new DiaryKeeper(*diary_, &game);
     connect(&game, &GameState::begun, keeper, &DiaryKeeper::begun);
     connect(&game, &GameState::slept, keeper, &DiaryKeeper::slept);
+    connect(&game, &GameState::figuresChanged, keeper, &DiaryKeeper::keepUp);
     connect(&game, &GameState::neglected, keeper, &DiaryKeeper::neglected);
     connect(&game, &GameState::aboutToEnd, keeper, &DiaryKeeper::aboutToEnd);
     connect(&game, &GameState::ended, keeper, &DiaryKeeper::ended);
     connect(&game, &GameState::wasReset, keeper, &DiaryKeeper::wasReset);
     connect(&game, &GameState::storeUnreadable, keeper, &DiaryKeeper::storeUnreadable);
+    // The keeper hears of the end after the game-over window has opened (it was connected
+    // later), and says how the game ended.
+    connect(keeper, &DiaryKeeper::gameEnded, this, [this](DiaryGame::Ending how) {
+        if (auto* end = qobject_cast<frmEnd*>(windows_.find(Window::frmEnd)))
+            end->showEnding(how);
+    });
+}
+
+void GameApp::welcomeNewPlayer(bool newGame)
+{
+    Welcome welcome;
+    if (welcome.seen())
+        return;
+    // A player who already has a game is no new player: he is not welcomed, now or later.
+    // Where the mark cannot be written, the welcome comes again at the next start.
+    welcome.markSeen();
+    if (!newGame)
+        return;
+    // Once the main window stands, so that the welcome stands beside it.
+    QTimer::singleShot(0, this, [this] {
+        if (game_ && !game_->state.isStopped() && windows_.find(Window::frmMain))
+            windows_.open(Window::frmWelcome);
+    });
 }
 
 void GameApp::tellTheDesktop(frmMain& main)

@@ -54,6 +54,8 @@ private:
     void showWhatHappens(GameState& game);
     // Pimble's diary hears what happens in the game.
     void keepDiary(GameState& game);
+    // A new player's first game: the welcome, once in a lifetime.
+    void welcomeNewPlayer(bool newGame);
     // The desktop hears what needs the player while he is away from the main window.
     void tellTheDesktop(frmMain& main);
     void tellDiaryTrouble(const QString& message);

@@ -14,6 +14,9 @@ struct DesktopNotice {
     Urgency urgency = Urgency::Normal;
     // What a click on the notice does, in words; empty: the notice offers nothing to click.
     QString defaultAction;
+    // The server's id of the notice this one takes the place of, in place on the desktop
+    // (0: a notice of its own).
+    uint replaces = 0;
 
     bool operator==(const DesktopNotice&) const = default;
 };

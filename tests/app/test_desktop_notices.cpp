@@ -117,6 +117,39 @@ private slots:
         QVERIFY(f.notifications().withdrawn.isEmpty());
     }
 
+    // A grace period's notice counts down in its place on the desktop every ten seconds of
+    // game time, no more often; one the player has dismissed stays gone; the game goes on
+    // as before.
+    void theNoticeCountsDownCalmly()
+    {
+        GameFixture f;
+        startFed(f);
+        lookAway(f);
+        beginGrace(f, GameState::Need::Happiness);
+        f.advance(35000);
+        const QList<FakeNotificationBus::Sent>& sent = f.notifications().sent;
+        auto told = [&sent] {
+            QStringList out;
+            for (const FakeNotificationBus::Sent& s : sent)
+                out << s.notice.summary + QStringLiteral(" @") + QString::number(s.notice.replaces);
+            return out;
+        };
+        QCOMPARE(told(), (QStringList{"Pimble is very unhappy - 50 seconds left @0",
+                                      "Pimble is very unhappy - 40 seconds left @1",
+                                      "Pimble is very unhappy - 30 seconds left @1",
+                                      "Pimble is very unhappy - 20 seconds left @1"}));
+        QCOMPARE(f.notifications().showing(), QList<uint>{1});
+        QVERIFY(f.notifications().withdrawn.isEmpty());
+
+        f.notifications().dismiss(1);
+        f.advance(12000);
+        QCOMPARE(sent.size(), 4);
+        QVERIFY(f.isOpen(Window::frmMain));
+        f.advance(3000);
+        QVERIFY(f.isOpen(Window::frmEnd));
+        QCOMPARE(sent.size(), 4);
+    }
+
     void meetingTheNeedWithdrawsItsNotice_data()
     {
         QTest::addColumn<GameState::Need>("need");

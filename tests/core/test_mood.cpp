@@ -18,8 +18,10 @@ class MoodTest : public QObject {
         return s;
     }
 
-    // What the main window shows of the mood: the picture beside the pet and his name.
-    static void expectShown(GameFixture& f, const QString& picture, bool urgent, const QString& words)
+    // What the main window shows of the mood: the picture beside the pet, his name and his
+    // tooltip (the same words, with the time left while a grace period runs).
+    static void expectShown(GameFixture& f, const QString& picture, bool urgent, const QString& words,
+                            const QString& tip = {})
     {
         auto* mood = f.control<Picture>(Window::frmMain, QStringLiteral("imgMood"));
         auto* pet = f.control(Window::frmMain, QStringLiteral("Image1"));
@@ -28,7 +30,7 @@ class MoodTest : public QObject {
         QCOMPARE(f.control(Window::frmMain, QStringLiteral("imgUrgent"))->isVisibleTo(f.window(Window::frmMain)),
                  urgent);
         QCOMPARE(pet->accessibleName(), words);
-        QCOMPARE(pet->toolTip(), words);
+        QCOMPARE(pet->toolTip(), tip.isEmpty() ? words : tip);
     }
 
 private slots:
@@ -94,6 +96,38 @@ private slots:
         QCOMPARE(mood.urgent, urgent);
     }
 
+    // While a grace period runs, Pimble's mood says how long is left, in whole seconds
+    // rounded up; the tooltip, the tray's line and the desktop's notice all read it.
+    void theCountdownInWords_data()
+    {
+        QTest::addColumn<MoodSigns>("signs");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("hunger, the whole period")
+            << with([](MoodSigns& s) { s.hungerEnds = 50000, s.now = 0; }) << "Pimble is very hungry - 50 seconds left";
+        QTest::newRow("hunger, part of a second rounds up")
+            << with([](MoodSigns& s) { s.hungerEnds = 80000, s.now = 44500; })
+            << "Pimble is very hungry - 36 seconds left";
+        QTest::newRow("unhappiness, 35 seconds")
+            << with([](MoodSigns& s) { s.unhappyEnds = 60000, s.now = 25000; })
+            << "Pimble is very unhappy - 35 seconds left";
+        QTest::newRow("dirt, one second")
+            << with([](MoodSigns& s) { s.dirtEnds = 90000, s.now = 89000; })
+            << "Pimble's home is very dirty - 1 second left";
+        QTest::newRow("dirt, less than a second")
+            << with([](MoodSigns& s) { s.dirtEnds = 90000, s.now = 89800; })
+            << "Pimble's home is very dirty - 1 second left";
+        QTest::newRow("two periods: the first to run out is told")
+            << with([](MoodSigns& s) { s.hungerEnds = 70000, s.dirtEnds = 40000, s.now = 20000; })
+            << "Pimble's home is very dirty - 20 seconds left";
+        QTest::newRow("a warning has no countdown")
+            << with([](MoodSigns& s) { s.status = "Hungry!", s.now = 20000; }) << "Pimble is hungry";
+    }
+    void theCountdownInWords()
+    {
+        QFETCH(MoodSigns, signs);
+        QTEST(moodOf(signs).told(), "told");
+    }
+
     // A fresh game: fullness runs out after 25 food ticks (the status shows "Hungry!" within
     // half a second) and the 26th begins the grace period; a meal ends it. Hunger outweighs
     // the tiredness of a day without hours left.
@@ -108,7 +142,12 @@ private slots:
         expectShown(f, QStringLiteral("mood-hungry"), false, QStringLiteral("Pimble is hungry"));
         f.advance(7000);
         QVERIFY(f.game().tmrFoodEX->isEnabled());
-        expectShown(f, QStringLiteral("mood-hungry"), true, QStringLiteral("Pimble is very hungry"));
+        expectShown(f, QStringLiteral("mood-hungry"), true, QStringLiteral("Pimble is very hungry"),
+                    QStringLiteral("Pimble is very hungry - 50 seconds left"));
+        // It counts down with game time.
+        f.advance(15000);
+        expectShown(f, QStringLiteral("mood-hungry"), true, QStringLiteral("Pimble is very hungry"),
+                    QStringLiteral("Pimble is very hungry - 35 seconds left"));
         // The day's hours ran out long ago: fed, he is tired.
         QCOMPARE(f.game().lblTime->text(), QStringLiteral("0"));
         f.click(Window::frmMain, QStringLiteral("cmdEat"));
@@ -124,7 +163,8 @@ private slots:
         f.startGame();
         f.advance(100);
         QVERIFY(f.game().tmrUnhappy->isEnabled());
-        expectShown(f, QStringLiteral("mood-unhappy"), true, QStringLiteral("Pimble is very unhappy"));
+        expectShown(f, QStringLiteral("mood-unhappy"), true, QStringLiteral("Pimble is very unhappy"),
+                    QStringLiteral("Pimble is very unhappy - 50 seconds left"));
         f.game().lblHappiness->setText(QStringLiteral("30"));
         f.game().cheerUp();
         QCOMPARE(f.game().lblStatus->text(), QStringLiteral("Good"));
@@ -142,7 +182,8 @@ private slots:
         expectShown(f, QStringLiteral("mood-dirty"), false, QStringLiteral("Pimble's home is dirty"));
         f.advance(15000);
         QVERIFY(f.game().tmrCleanEX->isEnabled());
-        expectShown(f, QStringLiteral("mood-dirty"), true, QStringLiteral("Pimble's home is very dirty"));
+        expectShown(f, QStringLiteral("mood-dirty"), true, QStringLiteral("Pimble's home is very dirty"),
+                    QStringLiteral("Pimble's home is very dirty - 50 seconds left"));
         f.set(Key::Cleanliness, QStringLiteral("100"));
         f.game().homeCleaned();
         expectShown(f, QStringLiteral("mood-content"), false, QStringLiteral("Pimble is content"));

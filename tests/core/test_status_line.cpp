@@ -18,15 +18,18 @@ private slots:
         QTest::addColumn<bool>("urgent");
         QTest::addColumn<QString>("hours");
         QTest::addColumn<QString>("funds");
+        QTest::addColumn<qint64>("secondsLeft");
         QTest::addColumn<QString>("line");
-        QTest::newRow("hungry") << int(Mood::Hungry) << false << "12" << "240"
+        QTest::newRow("hungry") << int(Mood::Hungry) << false << "12" << "240" << qint64(-1)
                                 << "Pimble is hungry - 12 hours left - $240 funds";
-        QTest::newRow("one hour") << int(Mood::Content) << false << "1" << "0"
+        QTest::newRow("one hour") << int(Mood::Content) << false << "1" << "0" << qint64(-1)
                                   << "Pimble is content - 1 hour left - $0 funds";
-        QTest::newRow("no hours") << int(Mood::Tired) << false << "0" << "15"
+        QTest::newRow("no hours") << int(Mood::Tired) << false << "0" << "15" << qint64(-1)
                                   << "Pimble is tired - 0 hours left - $15 funds";
-        QTest::newRow("a grace period runs") << int(Mood::Dirty) << true << "7" << "3000"
+        QTest::newRow("a grace period runs") << int(Mood::Dirty) << true << "7" << "3000" << qint64(-1)
                                              << "Pimble's home is very dirty - 7 hours left - $3000 funds";
+        QTest::newRow("a grace period counts down") << int(Mood::Hungry) << true << "7" << "3000" << qint64(35)
+                                                    << "Pimble is very hungry - 35 seconds left - 7 hours left - $3000 funds";
     }
     void readsLikeThePanel()
     {
@@ -34,7 +37,8 @@ private slots:
         QFETCH(bool, urgent);
         QFETCH(QString, hours);
         QFETCH(QString, funds);
-        QTEST(statusLine(Mood{Mood::Kind(kind), urgent}, hours, funds), "line");
+        QFETCH(qint64, secondsLeft);
+        QTEST(statusLine(Mood{Mood::Kind(kind), urgent, secondsLeft}, hours, funds), "line");
     }
 
     // Over a whole game hour the pet takes nine steps and the play-time counter ticks four

@@ -174,19 +174,29 @@ private slots:
         QCOMPARE(diaryMessages(f), QStringList());
     }
 
-    // Each way a game ends is kept with the game's last figures, and Restart begins a new
-    // game in the diary.
+    // Each way a game ends is kept with the game's last figures; the game-over window says in
+    // one line what ended it, and its diary button opens the diary at that game; Restart
+    // begins a new game in the diary.
     void endingsAndRestart_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<Stored>("stored");
         QTest::addColumn<QString>("ended");
-        QTest::newRow("hunger")      << "tmrFoodEX"  << Stored{}                                           << "0|4|5|57|38|food|1";
-        QTest::newRow("unhappiness") << "tmrUnhappy" << Stored{}                                           << "0|4|5|57|38|happiness|1";
-        QTest::newRow("dirt")        << "tmrCleanEX" << Stored{}                                           << "0|4|5|57|38|cleanliness|1";
-        QTest::newRow("eviction")    << "sleep"      << Stored{{Key::RentDays, "1"}, {Key::RentAmt, "20"}} << "0|4|5|60|38|eviction|1";
-        QTest::newRow("seizure")     << "sleep"      << Stored{{Key::LoanPayment, "20000"}}                << "0|5|5|60|38|seizure|1";
-        QTest::newRow("cash")        << "cash"       << Stored{}                                           << "0|4|5|57|38|cash|1";
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("shown"); // the diary's first row: score and how it ended
+        QTest::newRow("hunger")      << "tmrFoodEX"  << Stored{}                                           << "0|4|5|57|38|food|1"
+                                     << "Pimble went hungry for too long: he had nothing to eat." << "57|Went hungry";
+        QTest::newRow("unhappiness") << "tmrUnhappy" << Stored{}                                           << "0|4|5|57|38|happiness|1"
+                                     << "Pimble was unhappy for too long: nothing cheered him up." << "57|Too unhappy";
+        QTest::newRow("dirt")        << "tmrCleanEX" << Stored{}                                           << "0|4|5|57|38|cleanliness|1"
+                                     << "Pimble's home stayed dirty for too long: nobody cleaned it." << "57|Home too dirty";
+        QTest::newRow("eviction")    << "sleep"      << Stored{{Key::RentDays, "1"}, {Key::RentAmt, "20"}} << "0|4|5|60|38|eviction|1"
+                                     << "Pimble was evicted: the rent was not paid in time." << "60|Evicted for rent";
+        QTest::newRow("seizure")     << "sleep"      << Stored{{Key::LoanPayment, "20000"}}                << "0|5|5|60|38|seizure|1"
+                                     << "The LOCAL BANK seized everything: Pimble owed it more than $10000."
+                                     << "60|Seized by the bank";
+        QTest::newRow("cash")        << "cash"       << Stored{}                                           << "0|4|5|57|38|cash|1"
+                                     << "Pimble ran out of cash: his funds fell below $0." << "57|Ran out of cash";
     }
     void endingsAndRestart()
     {
@@ -207,6 +217,20 @@ private slots:
         QVERIFY(f.isOpen(Window::frmEnd));
         QTEST(games(f).value(0), "ended");
         QCOMPARE(games(f).size(), 1);
+
+        QTEST(f.text(Window::frmEnd, QStringLiteral("lblEnding")), "line");
+        f.click(Window::frmEnd, QStringLiteral("cmdDiary"));
+        QVERIFY(f.isOpen(Window::frmDiary));
+        auto* table = f.control<QTableView>(Window::frmDiary, QStringLiteral("grdGames"));
+        QVERIFY(table);
+        QTEST(table->model()->index(0, 0).data().toString() + QLatin1Char('|') +
+                  table->model()->index(0, 7).data().toString(),
+              "shown");
+        // Back from the diary, the game-over window is still there.
+        f.click(Window::frmDiary, QStringLiteral("Command1"));
+        f.settle();
+        QVERIFY(!f.isOpen(Window::frmDiary));
+        QVERIFY(f.isOpen(Window::frmEnd));
 
         f.click(Window::frmEnd, QStringLiteral("Command2")); // Restart
         f.settle();
@@ -645,6 +669,78 @@ private slots:
         QCOMPARE(funds().last(), QPointF(5001, 10000));
         QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("5001"));
         QCOMPARE(m->rowCount(), 2000);
+    }
+
+    // Between nights the running game's row keeps up with the game: a purchase that raised
+    // the score shows at once in the open diary, while the file keeps the game as of its last
+    // night until the next one.
+    void theRunningRowKeepsUp_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("row");     // score|days|best job
+        QTest::addColumn<QString>("written"); // the game in the file after the next night
+        QTest::newRow("lollies at the store") << QString(Window::frmStore) << "Label6" << "36|1|Line Supervisor"
+                                              << "0|2|3|39|0|running|0";
+        QTest::newRow("a magazine at the store") << QString(Window::frmStore) << "Label3" << "33|1|Line Supervisor"
+                                                 << "0|2|3|36|0|running|0";
+        QTest::newRow("the circus") << QString(Window::frmCircus) << "Label2" << "34|1|Line Supervisor"
+                                    << "0|2|3|37|0|running|0";
+    }
+    void theRunningRowKeepsUp()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, item);
+        GameFixture f;
+        f.seed({{Key::Score, "21"}, {Key::Funds, "500"}, {Key::Job, "FACTORY"}});
+        f.startGame();
+        sleepOnce(f);
+        f.click(Window::frmMain, QStringLiteral("mnuDiary"));
+        auto* table = f.control<QTableView>(Window::frmDiary, QStringLiteral("grdGames"));
+        QVERIFY(table);
+        auto firstRow = [table] {
+            const QAbstractItemModel* m = table->model();
+            return QStringList{m->index(0, 0).data().toString(), m->index(0, 1).data().toString(),
+                               m->index(0, 2).data().toString()}
+                .join(QLatin1Char('|'));
+        };
+        QCOMPARE(firstRow(), QStringLiteral("24|1|Line Supervisor"));
+
+        f.open(window);
+        f.click(window, item);
+        QTEST(firstRow(), "row");
+        QCOMPARE(games(f), QStringList{"0|1|3|24|0|running|0"});
+        // The next night writes what the row showed.
+        sleepOnce(f);
+        QTEST(games(f).value(0), "written");
+        QCOMPARE(firstRow().section(QLatin1Char('|'), 0, 1), games(f).value(0).section(QLatin1Char('|'), 3, 3) +
+                                                                 QStringLiteral("|2"));
+    }
+
+    // A lone night is drawn as a point, and the hint of what the chart will show stays until
+    // the second night draws a line.
+    void aLoneNight()
+    {
+        GameFixture f;
+        f.seed({{Key::Funds, "500"}});
+        f.startGame();
+        f.click(Window::frmMain, QStringLiteral("mnuDiary"));
+        auto* chart = f.control<QChartView>(Window::frmDiary, QStringLiteral("chtDiary"));
+        QVERIFY(chart);
+        auto* funds = static_cast<QLineSeries*>(chart->chart()->series().first());
+        const QString hint = chart->chart()->title();
+        QVERIFY(!hint.isEmpty());
+        QVERIFY(funds->points().isEmpty());
+
+        sleepOnce(f);
+        QCOMPARE(funds->points(), (QList<QPointF>{{1, 500}}));
+        QVERIFY(funds->pointsVisible());
+        QCOMPARE(chart->chart()->title(), hint);
+
+        sleepOnce(f);
+        QCOMPARE(funds->points().size(), 2);
+        QVERIFY(!funds->pointsVisible());
+        QVERIFY(chart->chart()->title().isEmpty());
     }
 
     // The window: the running game night by night in the chart, and every game in the hall

@@ -50,6 +50,11 @@ def run_inside_own_session(path, marker, modules=("pyatspi",)):
 
 
 def start_accessibility_bus():
+    # A socket of this test's own: beside another test's bus in ~/.cache it would go with that
+    # test's end.
+    if not os.environ.get("XDG_RUNTIME_DIR"):
+        import tempfile
+        os.environ["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="pimbleton-a11y-")
     launcher = next((p for p in ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
                      if os.path.exists(p)), None)
     if not launcher:

@@ -81,10 +81,13 @@ class E2EError(AssertionError):
 
 
 class Game:
-    def __init__(self, store=None, scale=1, width=1280, height=800, home=None, user=None, wayland=None):
+    def __init__(self, store=None, scale=1, width=1280, height=800, home=None, user=None, wayland=None,
+                 welcomed=True):
         """user: (uid, gid) of an unprivileged player to run the game as (root ignores file
         permissions); the temporary home becomes theirs and the X server lets them in.
-        wayland: a desktop of wayland.py to run the game on, instead of an X server of its own."""
+        wayland: a desktop of wayland.py to run the game on, instead of an X server of its own.
+        welcomed: the player has met the first start's welcome already, so that it does not
+        stand beside the main window of a new game."""
         self.dir = home or tempfile.mkdtemp(prefix="pimbleton-e2e-")
         self.config = os.path.join(self.dir, "config")
         self.runtime = os.path.join(self.dir, "run")
@@ -92,6 +95,10 @@ class Game:
         os.makedirs(self.runtime, mode=0o700, exist_ok=True)
         os.chmod(self.runtime, 0o700)
         self.store_path = os.path.join(self.config, "Pimbleton", "Pimbleton.conf")
+        self.welcome_mark = os.path.join(self.dir, ".local", "share", "Pimbleton", "welcomed")
+        if welcomed:
+            os.makedirs(os.path.dirname(self.welcome_mark), exist_ok=True)
+            open(self.welcome_mark, "w").close()
         if store:
             self.write_store(store)
         self.user = user

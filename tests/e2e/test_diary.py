@@ -90,7 +90,7 @@ def a_game_over_and_a_restart():
                                          for wid, name in g.windows().items()), "told of the eviction")
         g.dismiss_message()
         end = g.wait_window(GAME_OVER)
-        g.click_twips(end, *centre(2520, 3540, 1215, 375))  # Restart
+        g.click_twips(end, *centre(2520, 4080, 1215, 375))  # Restart, under the line that says why
         g.click_splash()
         main = g.wait_window(MAIN)
         for _ in range(3):  # the menu by its mnemonics, again if the keys came too early
@@ -112,7 +112,7 @@ def a_game_over_and_a_restart():
 
         # The same diary at 200 %, opened right after the start.
         with pimdriver.Game(scale=2, width=2000, height=1500) as big:
-            os.makedirs(os.path.dirname(diary_path(big)))
+            os.makedirs(os.path.dirname(diary_path(big)), exist_ok=True)
             for log in ("", "-wal"):  # the night's log may not be folded into the file yet
                 if os.path.exists(diary_path(g) + log):
                     shutil.copy(diary_path(g) + log, diary_path(big) + log)
@@ -244,7 +244,7 @@ def kills_during_a_migration():
     store = {S.Statistics: {K.Days: "3", K.TimeLft: "0", K.Funds: "50", K.RentDays: "7", K.RentAmt: "0"}}
     with pimdriver.Game(store=store) as g:
         path = diary_path(g)
-        os.makedirs(os.path.dirname(path))
+        os.makedirs(os.path.dirname(path), exist_ok=True)
         pristine = os.path.join(g.dir, "old-diary.sqlite")
         an_old_diary(pristine)
         counts = "SELECT (SELECT count(*) FROM games), (SELECT count(*) FROM days)"

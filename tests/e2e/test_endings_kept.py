@@ -77,7 +77,7 @@ def seizure_with_the_bank_open():
         g.wait_window(GAME_OVER)
         assert g.find_window(BANK) is None, "the bank outlived its game"
         end = g.find_window(GAME_OVER)
-        g.click_twips(end, *centre(2520, 3540, 1215, 375))  # Restart
+        g.click_twips(end, *centre(2520, 4080, 1215, 375))  # Restart, under the line that says why
         g.click_splash()
         main = g.wait_window(MAIN)
         store = g.wait_store(lambda s: s.get(S.Statistics, {}).get(K.Funds) == "0")

@@ -43,6 +43,7 @@ WINDOWS = [
     ("frmWeb", " The Pimbleton developers", (5295, 4335)),
     ("frmMaker", " The Pimbleton developers", (6015, 3840)),
     ("frmDiary", " Pimble's Diary", None),
+    ("frmWelcome", " Welcome to Pimbleton", None),
 ]
 
 # A well-fed, happy pet in a clean home: nothing ends the game while the windows are looked at.

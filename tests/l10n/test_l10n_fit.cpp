@@ -28,7 +28,7 @@ const QLatin1String allWindows[] = {
     Window::frmStatistics, Window::frmInfo, Window::frmYear,      Window::frmWOW,    Window::frmRob,
     Window::frmFinish,  Window::frmEnd,    Window::frmReset,      Window::frmDiary,  Window::frmTalk,
     Window::frmPlay,    Window::frmOptions, Window::frmAbout,     Window::frmHelp,   Window::frmWeb,
-    Window::frmMaker,
+    Window::frmMaker,   Window::frmWelcome,
 };
 
 // The text as drawn: without its accelerator marks.

@@ -30,8 +30,9 @@ public:
                 std::function<void(std::optional<uint>)> done) override
     {
         sent.append({notice, context, std::move(done), std::nullopt});
+        // A notice that takes another's place keeps its id, as the desktop's servers do.
         if (server == Server::Answers)
-            answer(int(sent.size()) - 1, nextId_++);
+            answer(int(sent.size()) - 1, notice.replaces != 0 ? notice.replaces : nextId_++);
         else if (server == Server::Absent)
             answer(int(sent.size()) - 1, std::nullopt);
     }
@@ -49,8 +50,9 @@ public:
     QList<uint> showing() const
     {
         QList<uint> ids;
+        // A notice put anew in another's place is the same notice, under the same id.
         for (const Sent& s : sent)
-            if (s.id && !withdrawn.contains(*s.id) && !closed_.contains(*s.id))
+            if (s.id && !withdrawn.contains(*s.id) && !closed_.contains(*s.id) && !ids.contains(*s.id))
                 ids << *s.id;
         return ids;
     }

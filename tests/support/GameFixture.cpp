@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "windows/main/frmMain.h"
+#include "rules/core/Welcome.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,6 +14,9 @@
 
 GameFixture::GameFixture()
 {
+    // The player has met the first start's welcome: a test of a new game sees only what it
+    // opens itself (the welcome's own test takes the mark away).
+    Welcome().markSeen();
     makeApp();
 }
 

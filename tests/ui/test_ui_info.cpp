@@ -94,12 +94,17 @@ private slots:
         QVERIFY(box);
         QVERIFY(box->isReadOnly());
         const QStringList sections = box->toPlainText().split(QStringLiteral("\n\n"));
-        QCOMPARE(sections.size(), 10);
+        QCOMPARE(sections.size(), 11);
         QCOMPARE(sections.first().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Aim of the Game"));
-        QCOMPARE(sections[7].section(QLatin1Char('\n'), 0, 0), QStringLiteral("What do the games do for Pimble?"));
-        for (int i = 0; i < 9; ++i)
+        // The welcome's three first steps come next.
+        QCOMPARE(sections[1].section(QLatin1Char('\n'), 0, 0),
+                 QStringLiteral("How does Pimble get through his first hours?"));
+        for (const char* step : {"EZI CLEANING SERVICE", "LOCAL STORE", "LOCAL BANK lends you $1000"})
+            QVERIFY2(sections[1].contains(QLatin1String(step)), step);
+        QCOMPARE(sections[8].section(QLatin1Char('\n'), 0, 0), QStringLiteral("What do the games do for Pimble?"));
+        for (int i = 0; i < 10; ++i)
             QCOMPARE(sections[i].count(QLatin1Char('\n')), 1);
-        QVERIFY(sections[8].contains(QLatin1Char('@')) && sections[8].contains(QStringLiteral("https://")));
+        QVERIFY(sections[9].contains(QLatin1Char('@')) && sections[9].contains(QStringLiteral("https://")));
         QCOMPARE(sections.last(), QStringLiteral("Thankyou for playing Pimbleton for Windows 95/98/NT"));
     }
 

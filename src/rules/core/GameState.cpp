@@ -25,6 +25,13 @@ GameState::GameState(Services& services, QObject* parent) : QObject(parent), s(s
     lblWeek->setReaction([this] { weekChanged(); });
     lblFunds->setReaction([this] { fundsChanged(); });
     lblHappiness->setReaction([this] { happinessChanged(); });
+    connect(&s.store(), &Store::valueChanged, this, [this](const QString& section, const QString& key) {
+        // Only while the game runs: the store's last writes of an ended game are not its figures.
+        if (section != Section::Statistics || over_ || stopped_)
+            return;
+        if (key == Key::Score || key == Key::Days || key == Key::Job || key == Key::Complete)
+            emit figuresChanged(figures());
+    });
 
     for (const TimerSpec& t : timerTable()) {
         this->*t.member = new GameTimer(s.scheduler(), QLatin1String(t.name), t.easy, t.running, this);

@@ -143,6 +143,8 @@ signals:
     void begun(bool newGame, const GameFigures& now);
     // Pimble has slept through a night: a day more is counted, and the figures are the night's.
     void slept(const GameFigures& night);
+    // A figure the diary shows of a running game (score, days, job, done) has changed.
+    void figuresChanged(const GameFigures& now);
     // A need's grace period has run out: the game ends at once (ended follows).
     void neglected(GameState::Need need);
     // The game is over: it is still in the store, which it leaves right after; the figures

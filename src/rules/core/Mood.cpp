@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 QString Mood::words() const
 {
     switch (kind) {
@@ -28,6 +30,21 @@ QString Mood::words() const
     return QCoreApplication::translate("Mood", "Pimble is content");
 }
 
+qint64 Mood::secondsOf(qint64 msLeft)
+{
+    return std::max<qint64>(1, (msLeft + 999) / 1000);
+}
+
+QString Mood::told() const
+{
+    if (!urgent || secondsLeft < 0)
+        return words();
+    return secondsLeft == 1 ? QCoreApplication::translate("Mood", "%1 - 1 second left").arg(words())
+                            : QCoreApplication::translate("Mood", "%1 - %2 seconds left", nullptr, secondsLeft)
+                                  .arg(words())
+                                  .arg(secondsLeft);
+}
+
 QString Mood::picture() const
 {
     static const char* const names[] = {"mood-content", "mood-hungry", "mood-unhappy",
@@ -48,7 +65,7 @@ Mood moodOf(const MoodSigns& signs)
         if (g->ends >= 0 && (first == std::end(graces) || g->ends < first->ends))
             first = g;
     if (first != std::end(graces))
-        return {first->kind, true};
+        return {first->kind, true, Mood::secondsOf(first->ends - signs.now)};
 
     if (signs.status == QLatin1String("Hungry!") || textAtOrBelow(signs.fullness, QStringLiteral("0")))
         return {Mood::Hungry};
@@ -130,6 +147,7 @@ void MoodWatch::check()
     signs.unhappyEnds = ends(game_.tmrUnhappy);
     signs.dirtEnds = ends(game_.tmrCleanEX);
     signs.delighted = delightLeft_ > 0;
+    signs.now = s.scheduler().now();
     const Mood mood = moodOf(signs);
     if (mood == mood_)
         return;

@@ -13,10 +13,17 @@ struct Mood {
     Kind kind = Content;
     // A need whose grace period runs: the game ends when it runs out.
     bool urgent = false;
+    // While urgent: the whole seconds left of its grace period, rounded up (-1: not counted).
+    qint64 secondsLeft = -1;
 
     bool operator==(const Mood&) const = default;
-    // The mood in words, for the pet's tooltip and for screen readers: "Pimble is hungry".
+    // The mood in words, for screen readers: "Pimble is hungry".
     QString words() const;
+    // The same with the time left of a grace period, for the pet's tooltip, the tray and the
+    // desktop's notice: "Pimble is very hungry - 35 seconds left".
+    QString told() const;
+    // The seconds left of a grace period that runs out in msLeft ms: rounded up, at least 1.
+    static qint64 secondsOf(qint64 msLeft);
     // The picture of the set that shows it beside the pet.
     QString picture() const;
 };
@@ -24,8 +31,9 @@ struct Mood {
 // The home counts as dirty from this cleanliness down, before its grace period begins.
 constexpr double DirtWarning = 20;
 
-// What the mood is read from: the fields as the panel shows them, the stored cleanliness
-// and the game time (ms) at which each running grace period runs out (-1: not running).
+// What the mood is read from: the fields as the panel shows them, the stored cleanliness,
+// the game time (ms) at which each running grace period runs out (-1: not running) and the
+// game time now.
 struct MoodSigns {
     QString status = QStringLiteral("Good");
     QString happiness = QStringLiteral("50");
@@ -36,6 +44,7 @@ struct MoodSigns {
     qint64 unhappyEnds = -1;
     qint64 dirtEnds = -1;
     bool delighted = false;
+    qint64 now = 0;
 };
 
 // The most urgent mood that holds: a need in its grace period (the one that runs out first),

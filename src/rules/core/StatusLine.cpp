@@ -12,7 +12,7 @@ QString statusLine(const Mood& mood, const QString& hours, const QString& funds)
                              ? QCoreApplication::translate("StatusLine", "1 hour left")
                              : QCoreApplication::translate("StatusLine", "%1 hours left", nullptr, count(hours))
                                    .arg(shownNumber(hours));
-    return QCoreApplication::translate("StatusLine", "%1 - %2 - $%3 funds").arg(mood.words(), left, shownMoney(funds));
+    return QCoreApplication::translate("StatusLine", "%1 - %2 - $%3 funds").arg(mood.told(), left, shownMoney(funds));
 }
 
 StatusLine::StatusLine(GameState& game, MoodWatch& mood, QObject* parent) : QObject(parent), game_(game), mood_(mood)

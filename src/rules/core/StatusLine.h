@@ -8,7 +8,8 @@ class MoodWatch;
 struct Mood;
 
 // The calm line for the desktop's tray, read like the panel: how Pimble feels, the hours
-// left today and the funds: "Pimble is hungry - 12 hours left - $240 funds".
+// left today and the funds: "Pimble is hungry - 12 hours left - $240 funds"; while a grace
+// period runs, how long it has left: "Pimble is very hungry - 35 seconds left - ...".
 QString statusLine(const Mood& mood, const QString& hours, const QString& funds);
 
 // Follows the running game's line and says when it changes, and only then.

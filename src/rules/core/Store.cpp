@@ -117,6 +117,7 @@ void Store::SaveSetting(const QString& section, const QString& key, const QStrin
         return;
     s.insert(key, text);
     changed();
+    emit valueChanged(section, key);
 }
 
 void Store::SaveSetting(const QString& section, const QString& key, double value)
@@ -135,6 +136,7 @@ void Store::DeleteSetting(const QString& section, const QString& key)
     else if (s->remove(key) == 0)
         return;
     changed();
+    emit valueChanged(section, key);
 }
 
 void Store::setSealed(const QString& section, bool sealed)

@@ -61,6 +61,8 @@ public:
 signals:
     // The file could not be written; emitted once until a write succeeds again.
     void writeFailed(const QString& path, Store::WriteFailure why);
+    // A value has changed, or a key (or a whole section: key empty) has gone.
+    void valueChanged(const QString& section, const QString& key);
 
 private:
     void load();

@@ -35,4 +35,6 @@ inline constexpr QLatin1String frmAbout{"frmAbout"};
 inline constexpr QLatin1String frmHelp{"frmHelp"};
 inline constexpr QLatin1String frmWeb{"frmWeb"};
 inline constexpr QLatin1String frmMaker{"frmMaker"};
+// The first steps, at the very first start.
+inline constexpr QLatin1String frmWelcome{"frmWelcome"};
 } // namespace Window

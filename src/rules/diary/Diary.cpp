@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -554,6 +555,7 @@ void Diary::endGame(const DiaryGame& now)
         beginGame(false, now);
     write([&](QSqlQuery& q) { return storeGame(q, now); });
     // Nothing more of this game is written.
+    endedKey_ = currentKey_;
     currentKey_.clear();
 }
 
@@ -644,6 +646,48 @@ std::optional<qint64> Diary::currentGame()
     read(QStringLiteral("SELECT id FROM games WHERE key = ?"), {currentKey_},
          [&id](const QSqlQuery& q) { id = q.value(0).toLongLong(); });
     return id;
+}
+
+std::optional<qint64> Diary::lastEnded()
+{
+    if (endedKey_.isEmpty())
+        return std::nullopt;
+    std::optional<qint64> id;
+    read(QStringLiteral("SELECT id FROM games WHERE key = ?"), {endedKey_},
+         [&id](const QSqlQuery& q) { id = q.value(0).toLongLong(); });
+    return id;
+}
+
+std::optional<DiaryGame> Diary::shownGame()
+{
+    if (const std::optional<qint64> current = currentGame()) {
+        std::optional<DiaryGame> g = game(*current);
+        if (g && g->ending == DiaryGame::Ending::Running) {
+            // The file has the game as of its last night; the game has gone on since.
+            g->hard = latest_.hard;
+            g->days = latest_.days;
+            g->bestJob = std::max(g->bestJob, latest_.bestJob);
+            g->score = latest_.score;
+            g->complete = latest_.complete;
+        }
+        return g;
+    }
+    const std::optional<qint64> ended = lastEnded();
+    return ended ? game(*ended) : std::nullopt;
+}
+
+void Diary::keepUp(const DiaryGame& now)
+{
+    // Nothing to read or write: it never opens the file, and waits only behind the look over
+    // it, after the game it belongs to has begun.
+    if (state_ == State::Preparing) {
+        pending_.append([this, now] { keepUp(now); });
+        return;
+    }
+    if (currentKey_.isEmpty())
+        return;
+    latest_ = now;
+    emit keptUp();
 }
 
 int Diary::gameCount()

@@ -92,6 +92,14 @@ public:
     QList<DiaryDay> days(qint64 gameId);
     // The diary's number of the game being played, if it has one.
     std::optional<qint64> currentGame();
+    // The diary's number of the game that ended last in this run, if one has.
+    std::optional<qint64> lastEnded();
+    // The game being played, with its figures as they stand now (the file has them as of
+    // its last night); else the game that ended last in this run.
+    std::optional<DiaryGame> shownGame();
+    // The game being played has new figures (a purchase, a new job): they are shown at once,
+    // and written with its next night.
+    void keepUp(const DiaryGame& now);
 
     // For a window that shows a lifetime a page at a time:
     // how many games the diary holds, the running one among them;
@@ -118,6 +126,8 @@ signals:
     void troubled(const QString& message);
     // Something new was written, or the diary can be read afresh.
     void written();
+    // The game being played has new figures (keepUp); nothing was written.
+    void keptUp();
 
 private:
     enum class State { Closed, Open, ReadOnly, Preparing, Broken };
@@ -166,4 +176,6 @@ private:
     QString currentKey_;
     QString currentStarted_;
     DiaryGame latest_;
+    // The game that ended last in this run, by its key.
+    QString endedKey_;
 };

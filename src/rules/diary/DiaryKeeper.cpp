@@ -27,6 +27,11 @@ int percent(double value)
 
 DiaryKeeper::DiaryKeeper(Diary& diary, QObject* game) : QObject(game), diary_(diary) {}
 
+void DiaryKeeper::keepUp(const GameFigures& now)
+{
+    diary_.keepUp(game(now));
+}
+
 DiaryGame DiaryKeeper::game(const GameFigures& f)
 {
     DiaryGame g;
@@ -103,6 +108,7 @@ void DiaryKeeper::ended(GameState::Ending how)
         break;
     }
     diary_.endGame(last_);
+    emit gameEnded(last_.ending);
 }
 
 void DiaryKeeper::wasReset()

@@ -15,6 +15,9 @@ public:
 
     void begun(bool newGame, const GameFigures& now);
     void slept(const GameFigures& night);
+    // The running game's row keeps up with its figures between nights (in memory: the file
+    // has them at the next night).
+    void keepUp(const GameFigures& now);
     void neglected(GameState::Need need);
     void aboutToEnd(const GameFigures& last);
     void ended(GameState::Ending how);
@@ -24,6 +27,10 @@ public:
     // The game and the day as the diary keeps them.
     static DiaryGame game(const GameFigures& f);
     static DiaryDay day(const GameFigures& f);
+
+signals:
+    // The game has ended, and the diary has it: how it ended.
+    void gameEnded(DiaryGame::Ending how);
 
 private:
     Diary& diary_;

@@ -275,8 +275,8 @@ ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, co
     l->setToolTip(tip);
     l->setAccessibleName(text);
     l->setFocusPolicy(Qt::StrongFocus);
-    l->setStyleSheet(QStringLiteral("ClickLabel { color: #0b4fa8; text-decoration: underline; }"
-                                    "ClickLabel:focus { background: #dbe8fa; }"));
+    lookLikeLink(l);
+    l->setStyleSheet(l->styleSheet() + QStringLiteral("ClickLabel:focus { background: #dbe8fa; }"));
     return l;
 }
 
@@ -292,6 +292,14 @@ ClickLabel* actionLabel(QWidget* parent, const char* name, const QString& text, 
                                     " QLabel:focus { background: #dde8f7; }"));
     place(l, left, top);
     return l;
+}
+
+void lookLikeLink(ClickLabel* label)
+{
+    // Drawn anew as the pointer comes and goes.
+    label->setAttribute(Qt::WA_Hover);
+    label->setStyleSheet(QStringLiteral("ClickLabel { color: #0b4fa8; text-decoration: underline; }"
+                                        "ClickLabel:hover { color: #06306a; background: #eef4fc; }"));
 }
 
 namespace {

@@ -108,6 +108,9 @@ ClickLabel* linkLabel(QWidget* parent, const char* name, const QString& text, co
 // by what it does, for the tooltip and for screen readers.
 ClickLabel* actionLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                         const QString& description);
+// A clickable text looks like a link and answers the pointer's hover (without linkLabel's
+// focus background: its ring alone shows the keyboard's focus).
+void lookLikeLink(ClickLabel* label);
 // A push button placed in twips (the game's usual button is 1215 by 375), named.
 QPushButton* placedButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                           int width = 1215, int height = 375);

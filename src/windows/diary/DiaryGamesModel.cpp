@@ -139,11 +139,18 @@ void DiaryGamesModel::sort(int column, Qt::SortOrder order)
     endResetModel();
 }
 
+void DiaryGamesModel::refreshFirst()
+{
+    if (!current_ || count_ == 0)
+        return;
+    current_ = diary_.shownGame();
+    emit dataChanged(index(0, 0), index(0, Columns - 1));
+}
+
 void DiaryGamesModel::refresh()
 {
     const int count = diary_.gameCount();
-    const std::optional<qint64> id = diary_.currentGame();
-    current_ = id ? diary_.game(*id) : std::nullopt;
+    current_ = diary_.shownGame();
     pages_.clear();
     recent_.clear();
     if (count > count_) {

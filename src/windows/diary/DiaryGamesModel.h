@@ -5,9 +5,10 @@
 #include <QAbstractTableModel>
 #include <QHash>
 
-// The hall of fame over a diary of any size: the game being played first, then every other
-// game in the order the player picked, read from the diary a page at a time as the view
-// shows them (the diary sorts with its indexes); only a few pages are held at once.
+// The hall of fame over a diary of any size: the game being played first, with its figures as
+// they stand now (after a game over, the game that has just ended), then every other game in
+// the order the player picked, read from the diary a page at a time as the view shows them
+// (the diary sorts with its indexes); only a few pages are held at once.
 class DiaryGamesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -24,6 +25,8 @@ public:
     // Reads the diary afresh: rows come and go at the end, every row is shown anew, and the
     // view stays where the player is looking.
     void refresh();
+    // The game being played has new figures: its row is shown anew.
+    void refreshFirst();
 
 private:
     static constexpr int PageSize = 100;

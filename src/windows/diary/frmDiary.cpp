@@ -123,6 +123,7 @@ frmDiary::frmDiary(Services& services, Diary& diary)
     setDefaultButton(Command1);
 
     connect(&diary_, &Diary::written, this, &frmDiary::refresh);
+    connect(&diary_, &Diary::keptUp, model_, &DiaryGamesModel::refreshFirst);
 }
 
 void frmDiary::load()
@@ -141,7 +142,10 @@ void frmDiary::refresh()
 
 void frmDiary::showChart()
 {
-    const std::optional<qint64> current = diary_.currentGame();
+    // The game being played; after a game over, the game that has just ended.
+    std::optional<qint64> current = diary_.currentGame();
+    if (!current)
+        current = diary_.lastEnded();
     const auto span = current ? diary_.nightSpan(*current) : std::nullopt;
     if (!span) {
         chartGame_ = 0;
@@ -172,8 +176,10 @@ void frmDiary::showChart()
 
 void frmDiary::drawPoints()
 {
-    chart_->chart()->setTitle(points_.isEmpty() ? tr("Each night Pimble sleeps, a page of this game is written here.")
-                                                : QString());
+    // Until the second night there is no line to draw: the hint stays, and a lone night is
+    // a point.
+    chart_->chart()->setTitle(points_.size() < 2 ? tr("Each night Pimble sleeps, a page of this game is written here.")
+                                                 : QString());
     double mostFunds = 0;
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         QList<QPointF> line;
@@ -184,6 +190,7 @@ void frmDiary::drawPoints()
                 mostFunds = std::max(mostFunds, lines[i].value(d));
         }
         lines_[i]->replace(line);
+        lines_[i]->setPointsVisible(points_.size() == 1);
     }
     const int firstDay = points_.isEmpty() ? 1 : chartFirst_;
     const int lastDay = points_.isEmpty() ? 7 : std::max(points_.last().day, firstDay + 1);

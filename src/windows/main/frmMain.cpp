@@ -257,10 +257,14 @@ void frmMain::placeMood()
 void frmMain::showMood()
 {
     const Mood mood = mood_.mood();
-    imgMood->setPicture(mood.picture());
+    // A grace period counts down every second: only what has changed is shown anew, and a
+    // screen reader hears the mood when it changes, not every second.
+    if (imgMood->pictureName() != mood.picture())
+        imgMood->setPicture(mood.picture());
     imgUrgent->setVisible(mood.urgent);
-    Image1->setToolTip(mood.words());
-    Image1->setAccessibleName(mood.words());
+    Image1->setToolTip(mood.told());
+    if (Image1->accessibleName() != mood.words())
+        Image1->setAccessibleName(mood.words());
 }
 
 void frmMain::buildButtons(QWidget* area)

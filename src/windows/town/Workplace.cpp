@@ -9,6 +9,7 @@
 #include "windows/base/Controls.h"
 #include "windows/base/Twips.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 
@@ -23,17 +24,31 @@ Workplace::Workplace(Services& services, GameState& game, const Look& look)
     Label1 = placedText(this, "Label1", tr(look.greeting), 840, 120, ClientWidth - 840 - 120, 720);
 
     QList<QLabel*> names;
+    QList<QLabel*> prices;
     for (const ShopItem& item : shopItems(look.windowName)) {
         auto* name = new ClickLabel(QCoreApplication::translate("Shop", item.itemText), this);
         name->setObjectName(QLatin1String(item.itemName));
         name->setTextFormat(Qt::PlainText);
+        // Looks and answers like the bank's and the home's actions: a link, with a hover,
+        // the pointer and a focus ring.
+        lookLikeLink(name);
         // The name may use the row up to its price.
         place(name, item.itemLeft, item.top, item.priceLeft - item.itemLeft - 45, 255);
         fitText(name);
         names.append(name);
         connect(name, &ClickLabel::clicked, this, [this, &item] { s.tell(buy(s, game_, item)); });
 
-        place(textLabel(this, shownPrice(QLatin1String(item.priceText)), true, item.priceName), item.priceLeft, item.top);
+        QLabel* price = textLabel(this, shownPrice(QLatin1String(item.priceText)), true, item.priceName);
+        place(price, item.priceLeft, item.top);
+        prices.append(price);
+    }
+    // The prices of a column line up on the right, cents under cents.
+    QHash<int, int> columnWidth;
+    for (QLabel* price : prices)
+        columnWidth[price->x()] = std::max(columnWidth.value(price->x()), price->sizeHint().width());
+    for (QLabel* price : prices) {
+        price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        price->resize(columnWidth.value(price->x()), price->height());
     }
 
     // All the items of a shop in one size: the size that fits the longest.

@@ -5,6 +5,7 @@
 #include "frmMaker.h"
 #include "frmOptions.h"
 #include "frmWeb.h"
+#include "frmWelcome.h"
 
 #include "windows/base/WindowRegistry.h"
 
@@ -15,4 +16,5 @@ void registerUiWindows(WindowRegistry& windows, Services& services)
     windows.define(Window::frmHelp, [&services] { return new frmHelp(services); });
     windows.define(Window::frmWeb, [&services] { return new frmWeb(services); });
     windows.define(Window::frmMaker, [&services] { return new frmMaker(services); });
+    windows.define(Window::frmWelcome, [&services] { return new frmWelcome(services); });
 }

@@ -1,6 +1,7 @@
 #include "frmHelp.h"
 
 #include "Makers.h"
+#include "frmWelcome.h"
 
 #include "windows/base/Controls.h"
 #include "windows/base/Twips.h"
@@ -14,6 +15,9 @@ QString helpText()
     const QStringList sections = {
         frmHelp::tr("Aim of the Game\n"
                     "The aim of the game is to get a job, earn money and be happy and content."),
+        // The welcome's first steps, as a question with its answer on one line.
+        frmHelp::tr("How does Pimble get through his first hours?") + QLatin1Char('\n') +
+            firstSteps().join(QLatin1Char(' ')),
         frmHelp::tr("What do I do?\n"
                     "In order to succeed you to to first get a job. To get a job you must have an "
                     "interview. You can get a job at any of the buildings in town, just click on a "
