@@ -17,23 +17,23 @@
     </message>
     <message>
         <source>You only have $%1 in your %2!</source>
-        <translation>Sul tuo %2 restano solo $%1!</translation>
+        <translation>Sul tuo %2 restano solo %1&#xa0;$!</translation>
     </message>
     <message>
         <source>You do not have $100 to deposit!</source>
-        <translation>Non hai $100 da versare!</translation>
+        <translation>Non hai 100&#xa0;$ da versare!</translation>
     </message>
     <message>
         <source>Pimble deposited $100.</source>
-        <translation>Pimble ha versato $100.</translation>
+        <translation>Pimble ha versato 100&#xa0;$.</translation>
     </message>
     <message>
         <source>You do not have $100 in your account sir.</source>
-        <translation>Non hai $100 sul tuo conto.</translation>
+        <translation>Non hai 100&#xa0;$ sul tuo conto.</translation>
     </message>
     <message>
         <source>Pimble withdrew $100.</source>
-        <translation>Pimble ha prelevato $100.</translation>
+        <translation>Pimble ha prelevato 100&#xa0;$.</translation>
     </message>
     <message>
         <source>You already have the maximum amount of loans, you cannot borrow any more money.</source>
@@ -41,13 +41,13 @@
     </message>
     <message>
         <source>Your loan has been accepted. Total amount payable $%1</source>
-        <translation>Il tuo prestito è stato accettato. Totale da restituire: $%1</translation>
+        <translation>Il tuo prestito è stato accettato. Totale da restituire: %1&#xa0;$</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation type="unfinished">
-            <numerusform>Hai %1 prestiti. Devi $%2. Gli interessi si calcolano quando dormi.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hai %1 prestito. Devi %2&#xa0;$. Gli interessi si calcolano quando dormi.</numerusform>
+            <numerusform>Hai %1 prestiti. Devi %2&#xa0;$. Gli interessi si calcolano quando dormi.</numerusform>
         </translation>
     </message>
     <message>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>You now have $%1 left to pay off</source>
-        <translation>Ti restano da restituire $%1</translation>
+        <translation>Ti restano da restituire %1&#xa0;$</translation>
     </message>
     <message>
         <source>You do not owe any rent at the moment!</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>You now have $%1 owing in your rent account.</source>
-        <translation>Sul tuo conto affitto devi ancora $%1.</translation>
+        <translation>Sul tuo conto affitto devi ancora %1&#xa0;$.</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@ Non è stato cambiato niente: Pimbleton lascia il file com’è e ora si chiuder
     </message>
     <message>
         <source>Congratulations! You got the Job! We pay $%1 per hour.</source>
-        <translation>Congratulazioni! Il posto è tuo! Paghiamo $%1 all’ora.</translation>
+        <translation>Congratulazioni! Il posto è tuo! Paghiamo %1&#xa0;$ all’ora.</translation>
     </message>
     <message>
         <source>UNEMPLOYED</source>
@@ -486,13 +486,13 @@ Non è stato cambiato niente: Pimbleton lascia il file com’è e ora si chiuder
     </message>
     <message>
         <source>%1 - 1 second left</source>
-        <translation type="unfinished">%1 - manca 1 secondo</translation>
+        <translation>%1 - manca 1 secondo</translation>
     </message>
     <message numerus="yes">
         <source>%1 - %2 seconds left</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 - manca %2 secondo</numerusform>
             <numerusform>%1 - mancano %2 secondi</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -641,14 +641,14 @@ Non è stato cambiato niente: Pimbleton lascia il file com’è e ora si chiuder
     </message>
     <message numerus="yes">
         <source>%1 hours left</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>manca %1 ora</numerusform>
             <numerusform>mancano %1 ore</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>%1 - %2 - $%3 funds</source>
-        <translation>%1 - %2 - soldi: $%3</translation>
+        <translation>%1 - %2 - soldi: %3&#xa0;$</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@ Non è stato cambiato niente: Pimbleton lascia il file com’è e ora si chiuder
     </message>
     <message>
         <source>Hello! Welcome to EZI CLEANING SERVICE. We have house cleaning solution for only $17.95!</source>
-        <translation>Ciao! Benvenuto da EZI CLEANING SERVICE. Abbiamo il detersivo per la casa a soli $17,95!</translation>
+        <translation>Ciao! Benvenuto da EZI CLEANING SERVICE. Abbiamo il detersivo per la casa a soli 17,95&#xa0;$!</translation>
     </message>
     <message>
         <source>Cleaning sponge</source>
@@ -802,7 +802,7 @@ Immagini: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Put $100 of Pimble&apos;s funds into his account</source>
-        <translation>Versa $100 dei soldi di Pimble sul suo conto</translation>
+        <translation>Versa 100&#xa0;$ dei soldi di Pimble sul suo conto</translation>
     </message>
     <message>
         <source>Withdraw</source>
@@ -810,7 +810,7 @@ Immagini: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Take $100 out of Pimble&apos;s account</source>
-        <translation>Preleva $100 dal conto di Pimble</translation>
+        <translation>Preleva 100&#xa0;$ dal conto di Pimble</translation>
     </message>
     <message>
         <source>Borrow</source>
@@ -818,7 +818,7 @@ Immagini: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Borrow $1000 from the bank (at most five loans)</source>
-        <translation>Chiedi $1000 in prestito alla banca (al massimo cinque prestiti)</translation>
+        <translation>Chiedi 1000&#xa0;$ in prestito alla banca (al massimo cinque prestiti)</translation>
     </message>
     <message>
         <source>Current Rate</source>
@@ -846,11 +846,11 @@ Immagini: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Affitto dovuto $</translation>
+        <translation>Affitto dovuto:</translation>
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Affitto dovuto: $%1</translation>
+        <translation>Affitto dovuto: %1</translation>
     </message>
     <message>
         <source>Pay money in Rent Account</source>
@@ -862,19 +862,19 @@ Immagini: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Account: $</source>
-        <translation>Conto: $</translation>
+        <translation>Conto:</translation>
     </message>
     <message>
         <source>Account: $%1</source>
-        <translation>Conto: $%1</translation>
+        <translation>Conto: %1</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Soldi:    $</translation>
+        <translation>Soldi:</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Soldi: $%1</translation>
+        <translation>Soldi: %1</translation>
     </message>
     <message>
         <source>&amp;Interview...</source>
@@ -935,7 +935,7 @@ Immagini: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Funds $</source>
-        <translation>Soldi $</translation>
+        <translation>Soldi ($)</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
@@ -978,31 +978,31 @@ Immagini: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Pimble&apos;s &amp;Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diario di Pimble</translation>
     </message>
     <message>
         <source>Pimble went hungry for too long: he had nothing to eat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble ha patito la fame troppo a lungo: non aveva niente da mangiare.</translation>
     </message>
     <message>
         <source>Pimble was unhappy for too long: nothing cheered him up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble è stato infelice troppo a lungo: niente lo ha tirato su.</translation>
     </message>
     <message>
         <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La casa di Pimble è rimasta sporca troppo a lungo: nessuno l’ha pulita.</translation>
     </message>
     <message>
         <source>Pimble was evicted: the rent was not paid in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble è stato sfrattato: l’affitto non è stato pagato in tempo.</translation>
     </message>
     <message>
         <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>La LOCAL BANK si è presa tutto: Pimble le doveva più di 10000&#xa0;$.</translation>
     </message>
     <message>
         <source>Pimble ran out of cash: his funds fell below $0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble è rimasto al verde: i suoi soldi sono scesi sotto 0&#xa0;$.</translation>
     </message>
 </context>
 <context>
@@ -1121,7 +1121,7 @@ Scrivi agli sviluppatori di Pimbleton a %1, oppure visita %2 per notizie e aggio
     </message>
     <message>
         <source>How does Pimble get through his first hours?</source>
-        <translation type="unfinished"></translation>
+        <translation>Come fa Pimble a superare le prime ore?</translation>
     </message>
 </context>
 <context>
@@ -1140,11 +1140,11 @@ Scrivi agli sviluppatori di Pimbleton a %1, oppure visita %2 per notizie e aggio
     </message>
     <message>
         <source>Weekly Rent: $</source>
-        <translation>Affitto settimanale: $</translation>
+        <translation>Affitto settimanale:</translation>
     </message>
     <message>
         <source>Weekly rent: $%1</source>
-        <translation>Affitto settimanale: $%1</translation>
+        <translation>Affitto settimanale: %1</translation>
     </message>
     <message>
         <source>Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, interest will accumulate and we will be forced to take your belongings.</source>
@@ -1156,16 +1156,16 @@ Scrivi agli sviluppatori di Pimbleton a %1, oppure visita %2 per notizie e aggio
     </message>
     <message numerus="yes">
         <source>bottles.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>flacone.</numerusform>
             <numerusform>flaconi.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Detersivo: %1 flacone</numerusform>
             <numerusform>Detersivo: %1 flaconi</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1245,9 +1245,9 @@ Scrivi agli sviluppatori di Pimbleton a %1, oppure visita %2 per notizie e aggio
     </message>
     <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Tempo di gioco: %1 secondo</numerusform>
             <numerusform>Tempo di gioco: %1 secondi</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1451,16 +1451,16 @@ Scrivi agli sviluppatori di Pimbleton a %1, oppure visita %2 per notizie e aggio
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>ora</numerusform>
             <numerusform>ore</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Tempo rimasto: %1 ora</numerusform>
             <numerusform>Tempo rimasto: %1 ore</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1477,25 +1477,25 @@ Scrivi agli sviluppatori di Pimbleton a %1, oppure visita %2 per notizie e aggio
     </message>
     <message numerus="yes">
         <source>servings.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>porzione.</numerusform>
             <numerusform>porzioni.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Cibo: %1 porzione</numerusform>
             <numerusform>Cibo: %1 porzioni</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Soldi: $</translation>
+        <translation>Soldi:</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Soldi: $%1</translation>
+        <translation>Soldi: %1</translation>
     </message>
     <message>
         <source>Status:</source>
@@ -1820,9 +1820,9 @@ Scrivici a:
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>ora</numerusform>
             <numerusform>ore</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1831,9 +1831,9 @@ Scrivici a:
     </message>
     <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Tempo rimasto: %1 ora</numerusform>
             <numerusform>Tempo rimasto: %1 ore</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1866,9 +1866,9 @@ Scrivici a:
     </message>
     <message numerus="yes">
         <source>servings.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>porzione.</numerusform>
             <numerusform>porzioni.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1877,9 +1877,9 @@ Scrivici a:
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Cibo: %1 porzione</numerusform>
             <numerusform>Cibo: %1 porzioni</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1908,7 +1908,7 @@ Scrivici a:
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Soldi: $</translation>
+        <translation>Soldi:</translation>
     </message>
     <message>
         <source>The amount of money you have to spend.</source>
@@ -1916,11 +1916,11 @@ Scrivici a:
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Soldi: $%1</translation>
+        <translation>Soldi: %1</translation>
     </message>
     <message>
         <source>Bank Account: $</source>
-        <translation>Conto in banca: $</translation>
+        <translation>Conto in banca:</translation>
     </message>
     <message>
         <source>The amount of money in your Bank Account.</source>
@@ -1928,7 +1928,7 @@ Scrivici a:
     </message>
     <message>
         <source>Bank account: $%1</source>
-        <translation>Conto in banca: $%1</translation>
+        <translation>Conto in banca: %1</translation>
     </message>
     <message>
         <source>Loans:</source>
@@ -1944,7 +1944,7 @@ Scrivici a:
     </message>
     <message>
         <source>Amount Owing: $</source>
-        <translation>Debito: $</translation>
+        <translation>Debito:</translation>
     </message>
     <message>
         <source>The amount owing to the bank including interest.</source>
@@ -1952,11 +1952,11 @@ Scrivici a:
     </message>
     <message>
         <source>Amount owing: $%1</source>
-        <translation>Debito: $%1</translation>
+        <translation>Debito: %1</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Affitto dovuto $</translation>
+        <translation>Affitto dovuto:</translation>
     </message>
     <message>
         <source>Amount of interest owing.</source>
@@ -1964,11 +1964,11 @@ Scrivici a:
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Affitto dovuto: $%1</translation>
+        <translation>Affitto dovuto: %1</translation>
     </message>
     <message>
         <source>Rent per week $</source>
-        <translation>Affitto a settimana $</translation>
+        <translation>Affitto a settimana:</translation>
     </message>
     <message>
         <source>Amount of rent payable each week.</source>
@@ -1976,7 +1976,7 @@ Scrivici a:
     </message>
     <message>
         <source>Rent per week: $%1</source>
-        <translation>Affitto a settimana: $%1</translation>
+        <translation>Affitto a settimana: %1</translation>
     </message>
     <message>
         <source> Pimble Statistics</source>
@@ -2114,11 +2114,11 @@ Scrivici a:
     </message>
     <message>
         <source>$5000 GIFT!</source>
-        <translation>REGALO DI $5000!</translation>
+        <translation>REGALO DI 5000&#xa0;$!</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Soldi:    $</translation>
+        <translation>Soldi:</translation>
     </message>
 </context>
 <context>
@@ -2146,31 +2146,31 @@ Scrivici a:
     <name>frmWelcome</name>
     <message>
         <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Trova un lavoro: premi Mappa, vai da EZI CLEANING SERVICE e clicca «Colloquio». Ogni clic su «Lavora» ti fa guadagnare la paga di un’ora.</translation>
     </message>
     <message>
         <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Fai la spesa al LOCAL STORE prima che Pimble abbia fame, poi premi Mangia.</translation>
     </message>
     <message>
         <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Sei a corto di soldi? La LOCAL BANK ti presta 1000&#xa0;$.</translation>
     </message>
     <message>
         <source> Welcome to Pimbleton</source>
-        <translation type="unfinished"></translation>
+        <translation> Benvenuto a Pimbleton</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto</translation>
     </message>
     <message>
         <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto! Pimble parte senza soldi e nel giro di pochi minuti gli viene fame.</translation>
     </message>
     <message>
         <source>&amp;Let&apos;s go!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Andiamo!</translation>
     </message>
 </context>
 <context>
@@ -2286,7 +2286,7 @@ ELECTRIC</translation>
     </message>
     <message>
         <source>Please accept a gift of $5000 from your next door neighbour for being such a good friend!</source>
-        <translation>Accetta un regalo di $5000 dal tuo vicino di casa per essere un così buon amico!</translation>
+        <translation>Accetta un regalo di 5000&#xa0;$ dal tuo vicino di casa per essere un così buon amico!</translation>
     </message>
 </context>
 </TS>

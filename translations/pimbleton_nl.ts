@@ -17,23 +17,23 @@
     </message>
     <message>
         <source>You only have $%1 in your %2!</source>
-        <translation>Op je %2 staat nog maar $%1!</translation>
+        <translation>Op je %2 staat nog maar $&#xa0;%1!</translation>
     </message>
     <message>
         <source>You do not have $100 to deposit!</source>
-        <translation>Je hebt geen $100 om te storten!</translation>
+        <translation>Je hebt geen $&#xa0;100 om te storten!</translation>
     </message>
     <message>
         <source>Pimble deposited $100.</source>
-        <translation>Pimble heeft $100 gestort.</translation>
+        <translation>Pimble heeft $&#xa0;100 gestort.</translation>
     </message>
     <message>
         <source>You do not have $100 in your account sir.</source>
-        <translation>Je hebt geen $100 op je rekening.</translation>
+        <translation>Je hebt geen $&#xa0;100 op je rekening.</translation>
     </message>
     <message>
         <source>Pimble withdrew $100.</source>
-        <translation>Pimble heeft $100 opgenomen.</translation>
+        <translation>Pimble heeft $&#xa0;100 opgenomen.</translation>
     </message>
     <message>
         <source>You already have the maximum amount of loans, you cannot borrow any more money.</source>
@@ -41,13 +41,13 @@
     </message>
     <message>
         <source>Your loan has been accepted. Total amount payable $%1</source>
-        <translation>Je lening is goedgekeurd. Totaal terug te betalen: $%1</translation>
+        <translation>Je lening is goedgekeurd. Totaal terug te betalen: $&#xa0;%1</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation type="unfinished">
-            <numerusform>Je hebt %1 leningen. Je bent $%2 schuldig. De rente wordt berekend als je slaapt.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Je hebt %1 lening. Je bent $&#xa0;%2 schuldig. De rente wordt berekend als je slaapt.</numerusform>
+            <numerusform>Je hebt %1 leningen. Je bent $&#xa0;%2 schuldig. De rente wordt berekend als je slaapt.</numerusform>
         </translation>
     </message>
     <message>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>You now have $%1 left to pay off</source>
-        <translation>Je moet nog $%1 aflossen</translation>
+        <translation>Je moet nog $&#xa0;%1 aflossen</translation>
     </message>
     <message>
         <source>You do not owe any rent at the moment!</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>You now have $%1 owing in your rent account.</source>
-        <translation>Je hebt nog $%1 openstaan op je huurrekening.</translation>
+        <translation>Je hebt nog $&#xa0;%1 openstaan op je huurrekening.</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@ Er is niets veranderd: Pimbleton laat het bestand zoals het is en sluit nu af. Z
     </message>
     <message>
         <source>Congratulations! You got the Job! We pay $%1 per hour.</source>
-        <translation>Gefeliciteerd! Je hebt de baan! We betalen $%1 per uur.</translation>
+        <translation>Gefeliciteerd! Je hebt de baan! We betalen $&#xa0;%1 per uur.</translation>
     </message>
     <message>
         <source>UNEMPLOYED</source>
@@ -486,13 +486,13 @@ Er is niets veranderd: Pimbleton laat het bestand zoals het is en sluit nu af. Z
     </message>
     <message>
         <source>%1 - 1 second left</source>
-        <translation type="unfinished">%1 - nog 1 seconde</translation>
+        <translation>%1 - nog 1 seconde</translation>
     </message>
     <message numerus="yes">
         <source>%1 - %2 seconds left</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 - nog %2 seconde</numerusform>
             <numerusform>%1 - nog %2 seconden</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -641,14 +641,14 @@ Er is niets veranderd: Pimbleton laat het bestand zoals het is en sluit nu af. Z
     </message>
     <message numerus="yes">
         <source>%1 hours left</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>nog %1 uur</numerusform>
-            <numerusform></numerusform>
+            <numerusform>nog %1 uur</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 - %2 - $%3 funds</source>
-        <translation>%1 - %2 - geld: $%3</translation>
+        <translation>%1 - %2 - geld: $&#xa0;%3</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@ Er is niets veranderd: Pimbleton laat het bestand zoals het is en sluit nu af. Z
     </message>
     <message>
         <source>Hello! Welcome to EZI CLEANING SERVICE. We have house cleaning solution for only $17.95!</source>
-        <translation>Hallo! Welkom bij EZI CLEANING SERVICE. We hebben schoonmaakmiddel voor je huis voor maar $17,95!</translation>
+        <translation>Hallo! Welkom bij EZI CLEANING SERVICE. We hebben schoonmaakmiddel voor je huis voor maar $&#xa0;17,95!</translation>
     </message>
     <message>
         <source>Cleaning sponge</source>
@@ -802,7 +802,7 @@ Beelden: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Put $100 of Pimble&apos;s funds into his account</source>
-        <translation>Stort $100 van Pimbles geld op zijn rekening</translation>
+        <translation>Stort $&#xa0;100 van Pimbles geld op zijn rekening</translation>
     </message>
     <message>
         <source>Withdraw</source>
@@ -810,7 +810,7 @@ Beelden: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Take $100 out of Pimble&apos;s account</source>
-        <translation>Neem $100 op van Pimbles rekening</translation>
+        <translation>Neem $&#xa0;100 op van Pimbles rekening</translation>
     </message>
     <message>
         <source>Borrow</source>
@@ -818,7 +818,7 @@ Beelden: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Borrow $1000 from the bank (at most five loans)</source>
-        <translation>Leen $1000 van de bank (hoogstens vijf leningen)</translation>
+        <translation>Leen $&#xa0;1000 van de bank (hoogstens vijf leningen)</translation>
     </message>
     <message>
         <source>Current Rate</source>
@@ -846,11 +846,11 @@ Beelden: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Huurschuld $</translation>
+        <translation>Huurschuld:</translation>
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Huurschuld: $%1</translation>
+        <translation>Huurschuld: %1</translation>
     </message>
     <message>
         <source>Pay money in Rent Account</source>
@@ -862,19 +862,19 @@ Beelden: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Account: $</source>
-        <translation>Rekening: $</translation>
+        <translation>Rekening:</translation>
     </message>
     <message>
         <source>Account: $%1</source>
-        <translation>Rekening: $%1</translation>
+        <translation>Rekening: %1</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Geld:    $</translation>
+        <translation>Geld:</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Geld: $%1</translation>
+        <translation>Geld: %1</translation>
     </message>
     <message>
         <source>&amp;Interview...</source>
@@ -935,7 +935,7 @@ Beelden: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Funds $</source>
-        <translation>Geld $</translation>
+        <translation>Geld ($)</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
@@ -978,31 +978,31 @@ Beelden: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Pimble&apos;s &amp;Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimbles &amp;dagboek</translation>
     </message>
     <message>
         <source>Pimble went hungry for too long: he had nothing to eat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble had te lang honger: hij had niets te eten.</translation>
     </message>
     <message>
         <source>Pimble was unhappy for too long: nothing cheered him up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble was te lang ongelukkig: niets kon hem opvrolijken.</translation>
     </message>
     <message>
         <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimbles huis bleef te lang vies: niemand heeft het schoongemaakt.</translation>
     </message>
     <message>
         <source>Pimble was evicted: the rent was not paid in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble is uit huis gezet: de huur werd niet op tijd betaald.</translation>
     </message>
     <message>
         <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>De LOCAL BANK heeft beslag gelegd op alles: Pimble was haar meer dan $&#xa0;10000 schuldig.</translation>
     </message>
     <message>
         <source>Pimble ran out of cash: his funds fell below $0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble was blut: zijn geld zakte onder $&#xa0;0.</translation>
     </message>
 </context>
 <context>
@@ -1121,7 +1121,7 @@ Schrijf naar de ontwikkelaars van Pimbleton via %1, of ga naar %2 voor nieuws en
     </message>
     <message>
         <source>How does Pimble get through his first hours?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe komt Pimble zijn eerste uren door?</translation>
     </message>
 </context>
 <context>
@@ -1140,11 +1140,11 @@ Schrijf naar de ontwikkelaars van Pimbleton via %1, of ga naar %2 voor nieuws en
     </message>
     <message>
         <source>Weekly Rent: $</source>
-        <translation>Huur per week: $</translation>
+        <translation>Huur per week:</translation>
     </message>
     <message>
         <source>Weekly rent: $%1</source>
-        <translation>Huur per week: $%1</translation>
+        <translation>Huur per week: %1</translation>
     </message>
     <message>
         <source>Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, interest will accumulate and we will be forced to take your belongings.</source>
@@ -1156,16 +1156,16 @@ Schrijf naar de ontwikkelaars van Pimbleton via %1, of ga naar %2 voor nieuws en
     </message>
     <message numerus="yes">
         <source>bottles.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>fles.</numerusform>
             <numerusform>flessen.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Schoonmaakmiddel: %1 fles</numerusform>
             <numerusform>Schoonmaakmiddel: %1 flessen</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1245,9 +1245,9 @@ Schrijf naar de ontwikkelaars van Pimbleton via %1, of ga naar %2 voor nieuws en
     </message>
     <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Speeltijd: %1 seconde</numerusform>
             <numerusform>Speeltijd: %1 seconden</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1451,16 +1451,16 @@ Schrijf naar de ontwikkelaars van Pimbleton via %1, of ga naar %2 voor nieuws en
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>uur</numerusform>
-            <numerusform></numerusform>
+            <numerusform>uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Tijd over: %1 uur</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Tijd over: %1 uur</numerusform>
         </translation>
     </message>
     <message>
@@ -1477,25 +1477,25 @@ Schrijf naar de ontwikkelaars van Pimbleton via %1, of ga naar %2 voor nieuws en
     </message>
     <message numerus="yes">
         <source>servings.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>portie.</numerusform>
             <numerusform>porties.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Eten: %1 portie</numerusform>
             <numerusform>Eten: %1 porties</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Geld: $</translation>
+        <translation>Geld:</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Geld: $%1</translation>
+        <translation>Geld: %1</translation>
     </message>
     <message>
         <source>Status:</source>
@@ -1820,9 +1820,9 @@ Schrijf ons via:
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>uur</numerusform>
-            <numerusform></numerusform>
+            <numerusform>uur</numerusform>
         </translation>
     </message>
     <message>
@@ -1831,9 +1831,9 @@ Schrijf ons via:
     </message>
     <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Tijd over: %1 uur</numerusform>
-            <numerusform></numerusform>
+            <numerusform>Tijd over: %1 uur</numerusform>
         </translation>
     </message>
     <message>
@@ -1866,9 +1866,9 @@ Schrijf ons via:
     </message>
     <message numerus="yes">
         <source>servings.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>portie.</numerusform>
             <numerusform>porties.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1877,9 +1877,9 @@ Schrijf ons via:
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Eten: %1 portie</numerusform>
             <numerusform>Eten: %1 porties</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1908,7 +1908,7 @@ Schrijf ons via:
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Geld: $</translation>
+        <translation>Geld:</translation>
     </message>
     <message>
         <source>The amount of money you have to spend.</source>
@@ -1916,11 +1916,11 @@ Schrijf ons via:
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Geld: $%1</translation>
+        <translation>Geld: %1</translation>
     </message>
     <message>
         <source>Bank Account: $</source>
-        <translation>Bankrekening: $</translation>
+        <translation>Bankrekening:</translation>
     </message>
     <message>
         <source>The amount of money in your Bank Account.</source>
@@ -1928,7 +1928,7 @@ Schrijf ons via:
     </message>
     <message>
         <source>Bank account: $%1</source>
-        <translation>Bankrekening: $%1</translation>
+        <translation>Bankrekening: %1</translation>
     </message>
     <message>
         <source>Loans:</source>
@@ -1944,7 +1944,7 @@ Schrijf ons via:
     </message>
     <message>
         <source>Amount Owing: $</source>
-        <translation>Schuld: $</translation>
+        <translation>Schuld:</translation>
     </message>
     <message>
         <source>The amount owing to the bank including interest.</source>
@@ -1952,11 +1952,11 @@ Schrijf ons via:
     </message>
     <message>
         <source>Amount owing: $%1</source>
-        <translation>Schuld: $%1</translation>
+        <translation>Schuld: %1</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Huurschuld $</translation>
+        <translation>Huurschuld:</translation>
     </message>
     <message>
         <source>Amount of interest owing.</source>
@@ -1964,11 +1964,11 @@ Schrijf ons via:
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Huurschuld: $%1</translation>
+        <translation>Huurschuld: %1</translation>
     </message>
     <message>
         <source>Rent per week $</source>
-        <translation>Huur per week $</translation>
+        <translation>Huur per week:</translation>
     </message>
     <message>
         <source>Amount of rent payable each week.</source>
@@ -1976,7 +1976,7 @@ Schrijf ons via:
     </message>
     <message>
         <source>Rent per week: $%1</source>
-        <translation>Huur per week: $%1</translation>
+        <translation>Huur per week: %1</translation>
     </message>
     <message>
         <source> Pimble Statistics</source>
@@ -2114,11 +2114,11 @@ Schrijf ons via:
     </message>
     <message>
         <source>$5000 GIFT!</source>
-        <translation>$5000 CADEAU!</translation>
+        <translation>$&#xa0;5000 CADEAU!</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Geld:    $</translation>
+        <translation>Geld:</translation>
     </message>
 </context>
 <context>
@@ -2146,31 +2146,31 @@ Schrijf ons via:
     <name>frmWelcome</name>
     <message>
         <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Zoek een baan: druk op Kaart, ga naar EZI CLEANING SERVICE en klik op ‘Solliciteren’. Elke klik op ‘Werken’ levert je een uurloon op.</translation>
     </message>
     <message>
         <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Doe boodschappen in de LOCAL STORE voordat Pimble honger krijgt en druk dan op Eten.</translation>
     </message>
     <message>
         <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Geld tekort? De LOCAL BANK leent je $&#xa0;1000.</translation>
     </message>
     <message>
         <source> Welcome to Pimbleton</source>
-        <translation type="unfinished"></translation>
+        <translation> Welkom in Pimbleton</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom</translation>
     </message>
     <message>
         <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom! Pimble begint zonder geld en krijgt binnen een paar minuten honger.</translation>
     </message>
     <message>
         <source>&amp;Let&apos;s go!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aan de slag!</translation>
     </message>
 </context>
 <context>
@@ -2286,7 +2286,7 @@ ELECTRIC</translation>
     </message>
     <message>
         <source>Please accept a gift of $5000 from your next door neighbour for being such a good friend!</source>
-        <translation>Neem $5000 aan van je buurman als cadeau, omdat je zo’n goede vriend bent!</translation>
+        <translation>Neem $&#xa0;5000 aan van je buurman als cadeau, omdat je zo’n goede vriend bent!</translation>
     </message>
 </context>
 </TS>
