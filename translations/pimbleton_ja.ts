@@ -2156,7 +2156,7 @@ Write to us at:
     </message>
     <message>
         <source>&amp;Let&apos;s go!</source>
-        <translation>はじめよう！(&amp;L)</translation>
+        <translation>はじめよう(&amp;L)</translation>
     </message>
 </context>
 <context>
