@@ -45,7 +45,7 @@
     </message>
     <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>ローンは%1件。借金は$%2。利息は寝るときに計算されるよ。</numerusform>
         </translation>
     </message>
@@ -485,11 +485,11 @@ Nothing has been changed: Pimbleton leaves the file as it is and will now close.
     </message>
     <message>
         <source>%1 - 1 second left</source>
-        <translation type="unfinished">%1 - あと1秒</translation>
+        <translation>%1 - あと1秒</translation>
     </message>
     <message numerus="yes">
         <source>%1 - %2 seconds left</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1 - あと%2秒</numerusform>
         </translation>
     </message>
@@ -639,7 +639,7 @@ Nothing has been changed: Pimbleton leaves the file as it is and will now close.
     </message>
     <message numerus="yes">
         <source>%1 hours left</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>あと%1時間</numerusform>
         </translation>
     </message>
@@ -843,11 +843,11 @@ Pictures: Twemoji, CC-BY 4.0</source>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>家賃の未払い $</translation>
+        <translation>家賃の未払い：</translation>
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>家賃の未払い：$%1</translation>
+        <translation>家賃の未払い：%1</translation>
     </message>
     <message>
         <source>Pay money in Rent Account</source>
@@ -859,19 +859,19 @@ Pictures: Twemoji, CC-BY 4.0</source>
     </message>
     <message>
         <source>Account: $</source>
-        <translation>口座：$</translation>
+        <translation>口座：</translation>
     </message>
     <message>
         <source>Account: $%1</source>
-        <translation>口座：$%1</translation>
+        <translation>口座：%1</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>所持金：   $</translation>
+        <translation>所持金：</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>所持金：$%1</translation>
+        <translation>所持金：%1</translation>
     </message>
     <message>
         <source>&amp;Interview...</source>
@@ -932,7 +932,7 @@ Pictures: Twemoji, CC-BY 4.0</source>
     </message>
     <message>
         <source>Funds $</source>
-        <translation>所持金 $</translation>
+        <translation>所持金（$）</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
@@ -975,31 +975,31 @@ Pictures: Twemoji, CC-BY 4.0</source>
     </message>
     <message>
         <source>Pimble&apos;s &amp;Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimbleの日記(&amp;D)</translation>
     </message>
     <message>
         <source>Pimble went hungry for too long: he had nothing to eat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimbleはずっとお腹をすかせたままだった。食べるものが何もなかった。</translation>
     </message>
     <message>
         <source>Pimble was unhappy for too long: nothing cheered him up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimbleはずっと不幸せなままだった。元気の出ることが何もなかった。</translation>
     </message>
     <message>
         <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimbleの家はずっと汚いままだった。誰も掃除しなかった。</translation>
     </message>
     <message>
         <source>Pimble was evicted: the rent was not paid in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimbleは家を追い出された。家賃が期限までに払われなかった。</translation>
     </message>
     <message>
         <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>LOCAL BANKがすべてを差し押さえた。Pimbleの借金が$10000を超えていた。</translation>
     </message>
     <message>
         <source>Pimble ran out of cash: his funds fell below $0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimbleのお金が尽きた。所持金が$0を下回った。</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1118,7 @@ Pimbleton開発者たちへは%1に書いてね。最新情報やアップデー
     </message>
     <message>
         <source>How does Pimble get through his first hours?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimbleは最初の数時間をどう乗り切る？</translation>
     </message>
 </context>
 <context>
@@ -1137,11 +1137,11 @@ Pimbleton開発者たちへは%1に書いてね。最新情報やアップデー
     </message>
     <message>
         <source>Weekly Rent: $</source>
-        <translation>家賃（週）：$</translation>
+        <translation>家賃（週）：</translation>
     </message>
     <message>
         <source>Weekly rent: $%1</source>
-        <translation>家賃（週）：$%1</translation>
+        <translation>家賃（週）：%1</translation>
     </message>
     <message>
         <source>Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, interest will accumulate and we will be forced to take your belongings.</source>
@@ -1153,13 +1153,13 @@ Pimbleton開発者たちへは%1に書いてね。最新情報やアップデー
     </message>
     <message numerus="yes">
         <source>bottles.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>本</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>洗剤：%1本</numerusform>
         </translation>
     </message>
@@ -1240,7 +1240,7 @@ Pimbleton開発者たちへは%1に書いてね。最新情報やアップデー
     </message>
     <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>プレイ時間：%1秒</numerusform>
         </translation>
     </message>
@@ -1445,13 +1445,13 @@ Pimbleton開発者たちへは%1に書いてね。最新情報やアップデー
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>時間</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>残り時間：%1時間</numerusform>
         </translation>
     </message>
@@ -1469,23 +1469,23 @@ Pimbleton開発者たちへは%1に書いてね。最新情報やアップデー
     </message>
     <message numerus="yes">
         <source>servings.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>食分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>食べ物：%1食分</numerusform>
         </translation>
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>所持金：$</translation>
+        <translation>所持金：</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>所持金：$%1</translation>
+        <translation>所持金：%1</translation>
     </message>
     <message>
         <source>Status:</source>
@@ -1810,7 +1810,7 @@ Write to us at:
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>時間</numerusform>
         </translation>
     </message>
@@ -1820,7 +1820,7 @@ Write to us at:
     </message>
     <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>残り時間：%1時間</numerusform>
         </translation>
     </message>
@@ -1854,7 +1854,7 @@ Write to us at:
     </message>
     <message numerus="yes">
         <source>servings.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>食分</numerusform>
         </translation>
     </message>
@@ -1864,7 +1864,7 @@ Write to us at:
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>食べ物：%1食分</numerusform>
         </translation>
     </message>
@@ -1894,7 +1894,7 @@ Write to us at:
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>所持金：$</translation>
+        <translation>所持金：</translation>
     </message>
     <message>
         <source>The amount of money you have to spend.</source>
@@ -1902,11 +1902,11 @@ Write to us at:
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>所持金：$%1</translation>
+        <translation>所持金：%1</translation>
     </message>
     <message>
         <source>Bank Account: $</source>
-        <translation>銀行口座：$</translation>
+        <translation>銀行口座：</translation>
     </message>
     <message>
         <source>The amount of money in your Bank Account.</source>
@@ -1914,7 +1914,7 @@ Write to us at:
     </message>
     <message>
         <source>Bank account: $%1</source>
-        <translation>銀行口座：$%1</translation>
+        <translation>銀行口座：%1</translation>
     </message>
     <message>
         <source>Loans:</source>
@@ -1930,7 +1930,7 @@ Write to us at:
     </message>
     <message>
         <source>Amount Owing: $</source>
-        <translation>借金：$</translation>
+        <translation>借金：</translation>
     </message>
     <message>
         <source>The amount owing to the bank including interest.</source>
@@ -1938,11 +1938,11 @@ Write to us at:
     </message>
     <message>
         <source>Amount owing: $%1</source>
-        <translation>借金：$%1</translation>
+        <translation>借金：%1</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>家賃の未払い $</translation>
+        <translation>家賃の未払い：</translation>
     </message>
     <message>
         <source>Amount of interest owing.</source>
@@ -1950,11 +1950,11 @@ Write to us at:
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>家賃の未払い：$%1</translation>
+        <translation>家賃の未払い：%1</translation>
     </message>
     <message>
         <source>Rent per week $</source>
-        <translation>家賃（週） $</translation>
+        <translation>家賃（週）：</translation>
     </message>
     <message>
         <source>Amount of rent payable each week.</source>
@@ -1962,7 +1962,7 @@ Write to us at:
     </message>
     <message>
         <source>Rent per week: $%1</source>
-        <translation>家賃（週）：$%1</translation>
+        <translation>家賃（週）：%1</translation>
     </message>
     <message>
         <source> Pimble Statistics</source>
@@ -2104,7 +2104,7 @@ Write to us at:
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>所持金：   $</translation>
+        <translation>所持金：</translation>
     </message>
 </context>
 <context>
@@ -2132,31 +2132,31 @@ Write to us at:
     <name>frmWelcome</name>
     <message>
         <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 仕事を見つけよう：「地図」を押してEZI CLEANING SERVICEに行き、「面接」をクリック。「働く」を1回クリックするごとに1時間分の給料がもらえる。</translation>
     </message>
     <message>
         <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Pimbleがお腹をすかせる前にLOCAL STOREで食料品を買って、「食べる」を押そう。</translation>
     </message>
     <message>
         <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. お金が足りない？LOCAL BANKが$1000貸してくれるよ。</translation>
     </message>
     <message>
         <source> Welcome to Pimbleton</source>
-        <translation type="unfinished"></translation>
+        <translation> Pimbletonへようこそ</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>ようこそ</translation>
     </message>
     <message>
         <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ようこそ！Pimbleは一文無しでスタート。数分でお腹がすいてしまうよ。</translation>
     </message>
     <message>
         <source>&amp;Let&apos;s go!</source>
-        <translation type="unfinished"></translation>
+        <translation>はじめよう(&amp;L)</translation>
     </message>
 </context>
 <context>

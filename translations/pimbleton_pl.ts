@@ -17,23 +17,23 @@
     </message>
     <message>
         <source>You only have $%1 in your %2!</source>
-        <translation>Do spłaty zostało tylko $%1 (%2)!</translation>
+        <translation>Do spłaty zostało tylko %1&#xa0;$ (%2)!</translation>
     </message>
     <message>
         <source>You do not have $100 to deposit!</source>
-        <translation>Nie masz $100 do wpłacenia!</translation>
+        <translation>Nie masz 100&#xa0;$ do wpłacenia!</translation>
     </message>
     <message>
         <source>Pimble deposited $100.</source>
-        <translation>Pimble wpłacił $100.</translation>
+        <translation>Pimble wpłacił 100&#xa0;$.</translation>
     </message>
     <message>
         <source>You do not have $100 in your account sir.</source>
-        <translation>Nie masz $100 na koncie.</translation>
+        <translation>Nie masz 100&#xa0;$ na koncie.</translation>
     </message>
     <message>
         <source>Pimble withdrew $100.</source>
-        <translation>Pimble wypłacił $100.</translation>
+        <translation>Pimble wypłacił 100&#xa0;$.</translation>
     </message>
     <message>
         <source>You already have the maximum amount of loans, you cannot borrow any more money.</source>
@@ -41,14 +41,14 @@
     </message>
     <message>
         <source>Your loan has been accepted. Total amount payable $%1</source>
-        <translation>Pożyczka przyznana. Łącznie do spłaty: $%1</translation>
+        <translation>Pożyczka przyznana. Łącznie do spłaty: %1&#xa0;$</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation type="unfinished">
-            <numerusform>Liczba pożyczek: %1. Do spłaty: $%2. Odsetki są naliczane, gdy śpisz.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Masz %1 pożyczkę. Do spłaty: %2&#xa0;$. Odsetki są naliczane, gdy śpisz.</numerusform>
+            <numerusform>Masz %1 pożyczki. Do spłaty: %2&#xa0;$. Odsetki są naliczane, gdy śpisz.</numerusform>
+            <numerusform>Masz %1 pożyczek. Do spłaty: %2&#xa0;$. Odsetki są naliczane, gdy śpisz.</numerusform>
         </translation>
     </message>
     <message>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>You now have $%1 left to pay off</source>
-        <translation>Zostało ci do spłaty: $%1</translation>
+        <translation>Zostało ci do spłaty: %1&#xa0;$</translation>
     </message>
     <message>
         <source>You do not owe any rent at the moment!</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>You now have $%1 owing in your rent account.</source>
-        <translation>Zaległy czynsz na koncie: $%1.</translation>
+        <translation>Zaległy czynsz na koncie: %1&#xa0;$.</translation>
     </message>
 </context>
 <context>
@@ -440,7 +440,7 @@ Nic nie zostało zmienione: Pimbleton zostawia plik bez zmian i teraz się zamkn
     </message>
     <message>
         <source>Congratulations! You got the Job! We pay $%1 per hour.</source>
-        <translation>Gratulacje! Masz tę pracę! Płacimy $%1 za godzinę.</translation>
+        <translation>Gratulacje! Masz tę pracę! Płacimy %1&#xa0;$ za godzinę.</translation>
     </message>
     <message>
         <source>UNEMPLOYED</source>
@@ -487,14 +487,14 @@ Nic nie zostało zmienione: Pimbleton zostawia plik bez zmian i teraz się zamkn
     </message>
     <message>
         <source>%1 - 1 second left</source>
-        <translation type="unfinished">%1 – została 1 sekunda</translation>
+        <translation>%1 – została 1 sekunda</translation>
     </message>
     <message numerus="yes">
         <source>%1 - %2 seconds left</source>
-        <translation type="unfinished">
-            <numerusform>%1 – pozostało sekund: %2</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 – została %2 sekunda</numerusform>
+            <numerusform>%1 – zostały %2 sekundy</numerusform>
+            <numerusform>%1 – zostało %2 sekund</numerusform>
         </translation>
     </message>
 </context>
@@ -643,15 +643,15 @@ Nic nie zostało zmienione: Pimbleton zostawia plik bez zmian i teraz się zamkn
     </message>
     <message numerus="yes">
         <source>%1 hours left</source>
-        <translation type="unfinished">
-            <numerusform>zostało godzin: %1</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>została %1 godzina</numerusform>
+            <numerusform>zostały %1 godziny</numerusform>
+            <numerusform>zostało %1 godzin</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 - %2 - $%3 funds</source>
-        <translation>%1 - %2 - $%3</translation>
+        <translation>%1 - %2 - %3&#xa0;$</translation>
     </message>
 </context>
 <context>
@@ -685,7 +685,7 @@ Nic nie zostało zmienione: Pimbleton zostawia plik bez zmian i teraz się zamkn
     </message>
     <message>
         <source>Hello! Welcome to EZI CLEANING SERVICE. We have house cleaning solution for only $17.95!</source>
-        <translation>Cześć! Witaj w EZI CLEANING SERVICE. Płyn do sprzątania domu już za $17.95!</translation>
+        <translation>Cześć! Witaj w EZI CLEANING SERVICE. Płyn do sprzątania domu już za 17,95&#xa0;$!</translation>
     </message>
     <message>
         <source>Cleaning sponge</source>
@@ -805,7 +805,7 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Put $100 of Pimble&apos;s funds into his account</source>
-        <translation>Wpłać $100 z gotówki Pimble&apos;a na jego konto</translation>
+        <translation>Wpłać 100&#xa0;$ z gotówki Pimble&apos;a na jego konto</translation>
     </message>
     <message>
         <source>Withdraw</source>
@@ -813,7 +813,7 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Take $100 out of Pimble&apos;s account</source>
-        <translation>Wypłać $100 z konta Pimble&apos;a</translation>
+        <translation>Wypłać 100&#xa0;$ z konta Pimble&apos;a</translation>
     </message>
     <message>
         <source>Borrow</source>
@@ -821,7 +821,7 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Borrow $1000 from the bank (at most five loans)</source>
-        <translation>Pożycz $1000 z banku (najwyżej pięć pożyczek)</translation>
+        <translation>Pożycz 1000&#xa0;$ z banku (najwyżej pięć pożyczek)</translation>
     </message>
     <message>
         <source>Current Rate</source>
@@ -849,11 +849,11 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Zaległy czynsz $</translation>
+        <translation>Zaległy czynsz:</translation>
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Zaległy czynsz: $%1</translation>
+        <translation>Zaległy czynsz: %1</translation>
     </message>
     <message>
         <source>Pay money in Rent Account</source>
@@ -865,19 +865,19 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Account: $</source>
-        <translation>Konto: $</translation>
+        <translation>Konto:</translation>
     </message>
     <message>
         <source>Account: $%1</source>
-        <translation>Konto: $%1</translation>
+        <translation>Konto: %1</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Gotówka:    $</translation>
+        <translation>Gotówka:</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Gotówka: $%1</translation>
+        <translation>Gotówka: %1</translation>
     </message>
     <message>
         <source>&amp;Interview...</source>
@@ -938,7 +938,7 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Funds $</source>
-        <translation>Gotówka $</translation>
+        <translation>Gotówka ($)</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
@@ -981,31 +981,31 @@ Obrazki: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Pimble&apos;s &amp;Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dziennik Pimble&apos;a</translation>
     </message>
     <message>
         <source>Pimble went hungry for too long: he had nothing to eat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble był zbyt długo głodny: nie miał nic do jedzenia.</translation>
     </message>
     <message>
         <source>Pimble was unhappy for too long: nothing cheered him up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble był zbyt długo nieszczęśliwy: nic go nie rozweseliło.</translation>
     </message>
     <message>
         <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dom Pimble&apos;a był zbyt długo brudny: nikt go nie posprzątał.</translation>
     </message>
     <message>
         <source>Pimble was evicted: the rent was not paid in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble&apos;a eksmitowano: czynsz nie został zapłacony na czas.</translation>
     </message>
     <message>
         <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>LOCAL BANK zajął wszystko: Pimble był mu winien ponad 10000&#xa0;$.</translation>
     </message>
     <message>
         <source>Pimble ran out of cash: his funds fell below $0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble&apos;owi skończyły się pieniądze: jego gotówka spadła poniżej 0&#xa0;$.</translation>
     </message>
 </context>
 <context>
@@ -1124,7 +1124,7 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>How does Pimble get through his first hours?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak Pimble przetrwa pierwsze godziny?</translation>
     </message>
 </context>
 <context>
@@ -1143,11 +1143,11 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message>
         <source>Weekly Rent: $</source>
-        <translation>Czynsz tygodniowy: $</translation>
+        <translation>Czynsz tygodniowy:</translation>
     </message>
     <message>
         <source>Weekly rent: $%1</source>
-        <translation>Czynsz tygodniowy: $%1</translation>
+        <translation>Czynsz tygodniowy: %1</translation>
     </message>
     <message>
         <source>Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, interest will accumulate and we will be forced to take your belongings.</source>
@@ -1159,18 +1159,18 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message numerus="yes">
         <source>bottles.</source>
-        <translation type="unfinished">
-            <numerusform>but.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>butelka.</numerusform>
+            <numerusform>butelki.</numerusform>
+            <numerusform>butelek.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation type="unfinished">
-            <numerusform>Płyn do czyszczenia: %1 but.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Płyn do czyszczenia: %1 butelka</numerusform>
+            <numerusform>Płyn do czyszczenia: %1 butelki</numerusform>
+            <numerusform>Płyn do czyszczenia: %1 butelek</numerusform>
         </translation>
     </message>
     <message>
@@ -1250,10 +1250,10 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation type="unfinished">
-            <numerusform>Czas gry: %1 s</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Czas gry: %1 sekunda</numerusform>
+            <numerusform>Czas gry: %1 sekundy</numerusform>
+            <numerusform>Czas gry: %1 sekund</numerusform>
         </translation>
     </message>
     <message>
@@ -1457,18 +1457,18 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
-            <numerusform>godz.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>godzina</numerusform>
+            <numerusform>godziny</numerusform>
+            <numerusform>godzin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation type="unfinished">
-            <numerusform>Zostało: %1 godz.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pozostały czas: %1 godzina</numerusform>
+            <numerusform>Pozostały czas: %1 godziny</numerusform>
+            <numerusform>Pozostały czas: %1 godzin</numerusform>
         </translation>
     </message>
     <message>
@@ -1485,27 +1485,27 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     </message>
     <message numerus="yes">
         <source>servings.</source>
-        <translation type="unfinished">
-            <numerusform>porc.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>porcja.</numerusform>
+            <numerusform>porcje.</numerusform>
+            <numerusform>porcji.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation type="unfinished">
-            <numerusform>Jedzenie: %1 porc.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jedzenie: %1 porcja</numerusform>
+            <numerusform>Jedzenie: %1 porcje</numerusform>
+            <numerusform>Jedzenie: %1 porcji</numerusform>
         </translation>
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Gotówka: $</translation>
+        <translation>Gotówka:</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Gotówka: $%1</translation>
+        <translation>Gotówka: %1</translation>
     </message>
     <message>
         <source>Status:</source>
@@ -1830,10 +1830,10 @@ Napisz do nas:
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
-            <numerusform>godz.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>godzina</numerusform>
+            <numerusform>godziny</numerusform>
+            <numerusform>godzin</numerusform>
         </translation>
     </message>
     <message>
@@ -1842,10 +1842,10 @@ Napisz do nas:
     </message>
     <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation type="unfinished">
-            <numerusform>Zostało czasu: %1 godz.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pozostały czas: %1 godzina</numerusform>
+            <numerusform>Pozostały czas: %1 godziny</numerusform>
+            <numerusform>Pozostały czas: %1 godzin</numerusform>
         </translation>
     </message>
     <message>
@@ -1878,10 +1878,10 @@ Napisz do nas:
     </message>
     <message numerus="yes">
         <source>servings.</source>
-        <translation type="unfinished">
-            <numerusform>porc.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>porcja.</numerusform>
+            <numerusform>porcje.</numerusform>
+            <numerusform>porcji.</numerusform>
         </translation>
     </message>
     <message>
@@ -1890,10 +1890,10 @@ Napisz do nas:
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation type="unfinished">
-            <numerusform>Jedzenie: %1 porc.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Jedzenie: %1 porcja</numerusform>
+            <numerusform>Jedzenie: %1 porcje</numerusform>
+            <numerusform>Jedzenie: %1 porcji</numerusform>
         </translation>
     </message>
     <message>
@@ -1922,7 +1922,7 @@ Napisz do nas:
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Gotówka: $</translation>
+        <translation>Gotówka:</translation>
     </message>
     <message>
         <source>The amount of money you have to spend.</source>
@@ -1930,11 +1930,11 @@ Napisz do nas:
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Gotówka: $%1</translation>
+        <translation>Gotówka: %1</translation>
     </message>
     <message>
         <source>Bank Account: $</source>
-        <translation>Konto w banku: $</translation>
+        <translation>Konto w banku:</translation>
     </message>
     <message>
         <source>The amount of money in your Bank Account.</source>
@@ -1942,7 +1942,7 @@ Napisz do nas:
     </message>
     <message>
         <source>Bank account: $%1</source>
-        <translation>Konto w banku: $%1</translation>
+        <translation>Konto w banku: %1</translation>
     </message>
     <message>
         <source>Loans:</source>
@@ -1958,7 +1958,7 @@ Napisz do nas:
     </message>
     <message>
         <source>Amount Owing: $</source>
-        <translation>Dług: $</translation>
+        <translation>Dług:</translation>
     </message>
     <message>
         <source>The amount owing to the bank including interest.</source>
@@ -1966,11 +1966,11 @@ Napisz do nas:
     </message>
     <message>
         <source>Amount owing: $%1</source>
-        <translation>Dług: $%1</translation>
+        <translation>Dług: %1</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Zaległy czynsz $</translation>
+        <translation>Zaległy czynsz:</translation>
     </message>
     <message>
         <source>Amount of interest owing.</source>
@@ -1978,11 +1978,11 @@ Napisz do nas:
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Zaległy czynsz: $%1</translation>
+        <translation>Zaległy czynsz: %1</translation>
     </message>
     <message>
         <source>Rent per week $</source>
-        <translation>Czynsz tygodniowy $</translation>
+        <translation>Czynsz tygodniowy:</translation>
     </message>
     <message>
         <source>Amount of rent payable each week.</source>
@@ -1990,7 +1990,7 @@ Napisz do nas:
     </message>
     <message>
         <source>Rent per week: $%1</source>
-        <translation>Czynsz tygodniowy: $%1</translation>
+        <translation>Czynsz tygodniowy: %1</translation>
     </message>
     <message>
         <source> Pimble Statistics</source>
@@ -2128,11 +2128,11 @@ Napisz do nas:
     </message>
     <message>
         <source>$5000 GIFT!</source>
-        <translation>$5000 W PREZENCIE!</translation>
+        <translation>5000&#xa0;$ W PREZENCIE!</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Gotówka: $</translation>
+        <translation>Gotówka:</translation>
     </message>
 </context>
 <context>
@@ -2160,31 +2160,31 @@ Napisz do nas:
     <name>frmWelcome</name>
     <message>
         <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Znajdź pracę: naciśnij „Mapa”, idź do EZI CLEANING SERVICE i kliknij „Rozmowa”. Każde kliknięcie „Pracuj” to zapłata za godzinę.</translation>
     </message>
     <message>
         <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Kup jedzenie w LOCAL STORE, zanim Pimble zgłodnieje, a potem naciśnij „Jedz”.</translation>
     </message>
     <message>
         <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Brakuje pieniędzy? LOCAL BANK pożyczy ci 1000&#xa0;$.</translation>
     </message>
     <message>
         <source> Welcome to Pimbleton</source>
-        <translation type="unfinished"></translation>
+        <translation> Witaj w Pimbleton</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Witaj</translation>
     </message>
     <message>
         <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Witaj! Pimble zaczyna bez grosza, a już po kilku minutach robi się głodny.</translation>
     </message>
     <message>
         <source>&amp;Let&apos;s go!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zaczynamy!</translation>
     </message>
 </context>
 <context>
@@ -2300,7 +2300,7 @@ ELECTRIC</translation>
     </message>
     <message>
         <source>Please accept a gift of $5000 from your next door neighbour for being such a good friend!</source>
-        <translation>Przyjmij $5000 w prezencie od sąsiada zza ściany za to, że jesteś tak dobrym przyjacielem!</translation>
+        <translation>Przyjmij 5000&#xa0;$ w prezencie od sąsiada zza ściany za to, że jesteś tak dobrym przyjacielem!</translation>
     </message>
 </context>
 </TS>
