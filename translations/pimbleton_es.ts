@@ -17,23 +17,23 @@
     </message>
     <message>
         <source>You only have $%1 in your %2!</source>
-        <translation>¡Solo debes $%1 en tu %2!</translation>
+        <translation>¡Solo debes %1&#xa0;$ en tu %2!</translation>
     </message>
     <message>
         <source>You do not have $100 to deposit!</source>
-        <translation>¡No tienes $100 para depositar!</translation>
+        <translation>¡No tienes 100&#xa0;$ para depositar!</translation>
     </message>
     <message>
         <source>Pimble deposited $100.</source>
-        <translation>Pimble depositó $100.</translation>
+        <translation>Pimble depositó 100&#xa0;$.</translation>
     </message>
     <message>
         <source>You do not have $100 in your account sir.</source>
-        <translation>No tienes $100 en tu cuenta.</translation>
+        <translation>No tienes 100&#xa0;$ en tu cuenta.</translation>
     </message>
     <message>
         <source>Pimble withdrew $100.</source>
-        <translation>Pimble retiró $100.</translation>
+        <translation>Pimble retiró 100&#xa0;$.</translation>
     </message>
     <message>
         <source>You already have the maximum amount of loans, you cannot borrow any more money.</source>
@@ -41,13 +41,13 @@
     </message>
     <message>
         <source>Your loan has been accepted. Total amount payable $%1</source>
-        <translation>Tu préstamo fue aprobado. Total a pagar: $%1</translation>
+        <translation>Tu préstamo fue aprobado. Total a pagar: %1&#xa0;$</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation type="unfinished">
-            <numerusform>Tienes %1 préstamos. Debes $%2. Los intereses se calculan cuando duermes.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tienes %1 préstamo. Debes %2&#xa0;$. Los intereses se calculan cuando duermes.</numerusform>
+            <numerusform>Tienes %1 préstamos. Debes %2&#xa0;$. Los intereses se calculan cuando duermes.</numerusform>
         </translation>
     </message>
     <message>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>You now have $%1 left to pay off</source>
-        <translation>Ahora te quedan $%1 por pagar</translation>
+        <translation>Ahora te quedan %1&#xa0;$ por pagar</translation>
     </message>
     <message>
         <source>You do not owe any rent at the moment!</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>You now have $%1 owing in your rent account.</source>
-        <translation>Ahora debes $%1 en tu cuenta de alquiler.</translation>
+        <translation>Ahora debes %1&#xa0;$ en tu cuenta de alquiler.</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@ No se cambió nada: Pimbleton deja el archivo como está y ahora se cerrará. Cu
     </message>
     <message>
         <source>Congratulations! You got the Job! We pay $%1 per hour.</source>
-        <translation>¡Felicidades! ¡Tienes el trabajo! Pagamos $%1 por hora.</translation>
+        <translation>¡Felicidades! ¡Tienes el trabajo! Pagamos %1&#xa0;$ por hora.</translation>
     </message>
     <message>
         <source>UNEMPLOYED</source>
@@ -486,13 +486,13 @@ No se cambió nada: Pimbleton deja el archivo como está y ahora se cerrará. Cu
     </message>
     <message>
         <source>%1 - 1 second left</source>
-        <translation type="unfinished">%1 - queda 1 segundo</translation>
+        <translation>%1 - queda 1 segundo</translation>
     </message>
     <message numerus="yes">
         <source>%1 - %2 seconds left</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 - queda %2 segundo</numerusform>
             <numerusform>%1 - quedan %2 segundos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -641,14 +641,14 @@ No se cambió nada: Pimbleton deja el archivo como está y ahora se cerrará. Cu
     </message>
     <message numerus="yes">
         <source>%1 hours left</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>queda %1 hora</numerusform>
             <numerusform>quedan %1 horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>%1 - %2 - $%3 funds</source>
-        <translation>%1 - %2 - dinero: $%3</translation>
+        <translation>%1 - %2 - dinero: %3&#xa0;$</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@ No se cambió nada: Pimbleton deja el archivo como está y ahora se cerrará. Cu
     </message>
     <message>
         <source>Hello! Welcome to EZI CLEANING SERVICE. We have house cleaning solution for only $17.95!</source>
-        <translation>¡Hola! Bienvenido a EZI CLEANING SERVICE. ¡Tenemos limpiador para la casa por solo $17.95!</translation>
+        <translation>¡Hola! Bienvenido a EZI CLEANING SERVICE. ¡Tenemos limpiador para la casa por solo 17,95&#xa0;$!</translation>
     </message>
     <message>
         <source>Cleaning sponge</source>
@@ -802,7 +802,7 @@ Imágenes: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Put $100 of Pimble&apos;s funds into his account</source>
-        <translation>Poner $100 del dinero de Pimble en su cuenta</translation>
+        <translation>Poner 100&#xa0;$ del dinero de Pimble en su cuenta</translation>
     </message>
     <message>
         <source>Withdraw</source>
@@ -810,7 +810,7 @@ Imágenes: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Take $100 out of Pimble&apos;s account</source>
-        <translation>Sacar $100 de la cuenta de Pimble</translation>
+        <translation>Sacar 100&#xa0;$ de la cuenta de Pimble</translation>
     </message>
     <message>
         <source>Borrow</source>
@@ -818,7 +818,7 @@ Imágenes: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Borrow $1000 from the bank (at most five loans)</source>
-        <translation>Pedir $1000 al banco (cinco préstamos como máximo)</translation>
+        <translation>Pedir 1000&#xa0;$ al banco (cinco préstamos como máximo)</translation>
     </message>
     <message>
         <source>Current Rate</source>
@@ -846,11 +846,11 @@ Imágenes: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Alquiler adeudado $</translation>
+        <translation>Alquiler adeudado:</translation>
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Alquiler adeudado: $%1</translation>
+        <translation>Alquiler adeudado: %1</translation>
     </message>
     <message>
         <source>Pay money in Rent Account</source>
@@ -862,19 +862,19 @@ Imágenes: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Account: $</source>
-        <translation>Cuenta: $</translation>
+        <translation>Cuenta:</translation>
     </message>
     <message>
         <source>Account: $%1</source>
-        <translation>Cuenta: $%1</translation>
+        <translation>Cuenta: %1</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Dinero:    $</translation>
+        <translation>Dinero:</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Dinero: $%1</translation>
+        <translation>Dinero: %1</translation>
     </message>
     <message>
         <source>&amp;Interview...</source>
@@ -935,7 +935,7 @@ Imágenes: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Funds $</source>
-        <translation>Dinero $</translation>
+        <translation>Dinero ($)</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
@@ -978,31 +978,31 @@ Imágenes: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Pimble&apos;s &amp;Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diario de Pimble</translation>
     </message>
     <message>
         <source>Pimble went hungry for too long: he had nothing to eat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble pasó hambre demasiado tiempo: no tenía nada que comer.</translation>
     </message>
     <message>
         <source>Pimble was unhappy for too long: nothing cheered him up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble estuvo triste demasiado tiempo: nada lo animó.</translation>
     </message>
     <message>
         <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La casa de Pimble estuvo sucia demasiado tiempo: nadie la limpió.</translation>
     </message>
     <message>
         <source>Pimble was evicted: the rent was not paid in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desalojaron a Pimble: el alquiler no se pagó a tiempo.</translation>
     </message>
     <message>
         <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>El LOCAL BANK se quedó con todo: Pimble le debía más de 10000&#xa0;$.</translation>
     </message>
     <message>
         <source>Pimble ran out of cash: his funds fell below $0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pimble se quedó sin efectivo: su dinero bajó de 0&#xa0;$.</translation>
     </message>
 </context>
 <context>
@@ -1121,7 +1121,7 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
     </message>
     <message>
         <source>How does Pimble get through his first hours?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cómo pasa Pimble sus primeras horas?</translation>
     </message>
 </context>
 <context>
@@ -1140,11 +1140,11 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
     </message>
     <message>
         <source>Weekly Rent: $</source>
-        <translation>Alquiler semanal: $</translation>
+        <translation>Alquiler semanal:</translation>
     </message>
     <message>
         <source>Weekly rent: $%1</source>
-        <translation>Alquiler semanal: $%1</translation>
+        <translation>Alquiler semanal: %1</translation>
     </message>
     <message>
         <source>Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, interest will accumulate and we will be forced to take your belongings.</source>
@@ -1156,16 +1156,16 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
     </message>
     <message numerus="yes">
         <source>bottles.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>botella.</numerusform>
             <numerusform>botellas.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Limpiador: %1 botella</numerusform>
             <numerusform>Limpiador: %1 botellas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1245,9 +1245,9 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
     </message>
     <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Tiempo de juego: %1 segundo</numerusform>
             <numerusform>Tiempo de juego: %1 segundos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1451,16 +1451,16 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>hora</numerusform>
             <numerusform>horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Queda: %1 hora</numerusform>
             <numerusform>Quedan: %1 horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1477,25 +1477,25 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
     </message>
     <message numerus="yes">
         <source>servings.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>porción.</numerusform>
             <numerusform>porciones.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Comida: %1 porción</numerusform>
             <numerusform>Comida: %1 porciones</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Dinero: $</translation>
+        <translation>Dinero:</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Dinero: $%1</translation>
+        <translation>Dinero: %1</translation>
     </message>
     <message>
         <source>Status:</source>
@@ -1820,9 +1820,9 @@ Escríbenos a:
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>hora</numerusform>
             <numerusform>horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1831,9 +1831,9 @@ Escríbenos a:
     </message>
     <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Tiempo restante: %1 hora</numerusform>
             <numerusform>Tiempo restante: %1 horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1866,9 +1866,9 @@ Escríbenos a:
     </message>
     <message numerus="yes">
         <source>servings.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>porción.</numerusform>
             <numerusform>porciones.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1877,9 +1877,9 @@ Escríbenos a:
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Comida: %1 porción</numerusform>
             <numerusform>Comida: %1 porciones</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1908,7 +1908,7 @@ Escríbenos a:
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Dinero: $</translation>
+        <translation>Dinero:</translation>
     </message>
     <message>
         <source>The amount of money you have to spend.</source>
@@ -1916,11 +1916,11 @@ Escríbenos a:
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Dinero: $%1</translation>
+        <translation>Dinero: %1</translation>
     </message>
     <message>
         <source>Bank Account: $</source>
-        <translation>Cuenta bancaria: $</translation>
+        <translation>Cuenta bancaria:</translation>
     </message>
     <message>
         <source>The amount of money in your Bank Account.</source>
@@ -1928,7 +1928,7 @@ Escríbenos a:
     </message>
     <message>
         <source>Bank account: $%1</source>
-        <translation>Cuenta bancaria: $%1</translation>
+        <translation>Cuenta bancaria: %1</translation>
     </message>
     <message>
         <source>Loans:</source>
@@ -1944,7 +1944,7 @@ Escríbenos a:
     </message>
     <message>
         <source>Amount Owing: $</source>
-        <translation>Deuda: $</translation>
+        <translation>Deuda:</translation>
     </message>
     <message>
         <source>The amount owing to the bank including interest.</source>
@@ -1952,11 +1952,11 @@ Escríbenos a:
     </message>
     <message>
         <source>Amount owing: $%1</source>
-        <translation>Deuda: $%1</translation>
+        <translation>Deuda: %1</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Alquiler adeudado $</translation>
+        <translation>Alquiler adeudado:</translation>
     </message>
     <message>
         <source>Amount of interest owing.</source>
@@ -1964,11 +1964,11 @@ Escríbenos a:
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Alquiler adeudado: $%1</translation>
+        <translation>Alquiler adeudado: %1</translation>
     </message>
     <message>
         <source>Rent per week $</source>
-        <translation>Alquiler semanal $</translation>
+        <translation>Alquiler semanal:</translation>
     </message>
     <message>
         <source>Amount of rent payable each week.</source>
@@ -1976,7 +1976,7 @@ Escríbenos a:
     </message>
     <message>
         <source>Rent per week: $%1</source>
-        <translation>Alquiler semanal: $%1</translation>
+        <translation>Alquiler semanal: %1</translation>
     </message>
     <message>
         <source> Pimble Statistics</source>
@@ -2114,11 +2114,11 @@ Escríbenos a:
     </message>
     <message>
         <source>$5000 GIFT!</source>
-        <translation>¡REGALO DE $5000!</translation>
+        <translation>¡REGALO DE 5000&#xa0;$!</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Dinero:    $</translation>
+        <translation>Dinero:</translation>
     </message>
 </context>
 <context>
@@ -2146,31 +2146,31 @@ Escríbenos a:
     <name>frmWelcome</name>
     <message>
         <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Busca trabajo: pulsa Mapa, ve a EZI CLEANING SERVICE y haz clic en «Entrevista». Cada clic en «Trabajar» te da el sueldo de una hora.</translation>
     </message>
     <message>
         <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Compra comida en el LOCAL STORE antes de que Pimble tenga hambre y luego pulsa Comer.</translation>
     </message>
     <message>
         <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. ¿Te falta dinero? El LOCAL BANK te presta 1000&#xa0;$.</translation>
     </message>
     <message>
         <source> Welcome to Pimbleton</source>
-        <translation type="unfinished"></translation>
+        <translation> Bienvenido a Pimbleton</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenida</translation>
     </message>
     <message>
         <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bienvenido! Pimble empieza sin dinero y le entra hambre en pocos minutos.</translation>
     </message>
     <message>
         <source>&amp;Let&apos;s go!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡&amp;Vamos!</translation>
     </message>
 </context>
 <context>
@@ -2286,7 +2286,7 @@ ELECTRIC</translation>
     </message>
     <message>
         <source>Please accept a gift of $5000 from your next door neighbour for being such a good friend!</source>
-        <translation>¡Acepta este regalo de $5000 de tu vecino por ser tan buen amigo!</translation>
+        <translation>¡Acepta este regalo de 5000&#xa0;$ de tu vecino por ser tan buen amigo!</translation>
     </message>
 </context>
 </TS>

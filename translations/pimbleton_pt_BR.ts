@@ -17,23 +17,23 @@
     </message>
     <message>
         <source>You only have $%1 in your %2!</source>
-        <translation>Você só deve $%1 %2!</translation>
+        <translation>Você só deve $&#xa0;%1 %2!</translation>
     </message>
     <message>
         <source>You do not have $100 to deposit!</source>
-        <translation>Você não tem $100 para depositar!</translation>
+        <translation>Você não tem $&#xa0;100 para depositar!</translation>
     </message>
     <message>
         <source>Pimble deposited $100.</source>
-        <translation>O Pimble depositou $100.</translation>
+        <translation>O Pimble depositou $&#xa0;100.</translation>
     </message>
     <message>
         <source>You do not have $100 in your account sir.</source>
-        <translation>Você não tem $100 na sua conta.</translation>
+        <translation>Você não tem $&#xa0;100 na sua conta.</translation>
     </message>
     <message>
         <source>Pimble withdrew $100.</source>
-        <translation>O Pimble sacou $100.</translation>
+        <translation>O Pimble sacou $&#xa0;100.</translation>
     </message>
     <message>
         <source>You already have the maximum amount of loans, you cannot borrow any more money.</source>
@@ -41,13 +41,13 @@
     </message>
     <message>
         <source>Your loan has been accepted. Total amount payable $%1</source>
-        <translation>Seu empréstimo foi aprovado. Valor total a pagar: $%1</translation>
+        <translation>Seu empréstimo foi aprovado. Valor total a pagar: $&#xa0;%1</translation>
     </message>
     <message numerus="yes">
         <source>You have %1 loans. You owe $%2. Interest is calculated when you sleep.</source>
-        <translation type="unfinished">
-            <numerusform>Você tem %1 empréstimos. Você deve $%2. Os juros são calculados quando você dorme.</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Você tem %1 empréstimo. Você deve $&#xa0;%2. Os juros são calculados quando você dorme.</numerusform>
+            <numerusform>Você tem %1 empréstimos. Você deve $&#xa0;%2. Os juros são calculados quando você dorme.</numerusform>
         </translation>
     </message>
     <message>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>You now have $%1 left to pay off</source>
-        <translation>Agora faltam $%1 para pagar</translation>
+        <translation>Agora faltam $&#xa0;%1 para pagar</translation>
     </message>
     <message>
         <source>You do not owe any rent at the moment!</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>You now have $%1 owing in your rent account.</source>
-        <translation>Agora você deve $%1 na sua conta do aluguel.</translation>
+        <translation>Agora você deve $&#xa0;%1 na sua conta do aluguel.</translation>
     </message>
 </context>
 <context>
@@ -439,7 +439,7 @@ Nada foi alterado: o Pimbleton deixa o arquivo como está e vai fechar agora. Qu
     </message>
     <message>
         <source>Congratulations! You got the Job! We pay $%1 per hour.</source>
-        <translation>Parabéns! Você conseguiu o emprego! Pagamos $%1 por hora.</translation>
+        <translation>Parabéns! Você conseguiu o emprego! Pagamos $&#xa0;%1 por hora.</translation>
     </message>
     <message>
         <source>UNEMPLOYED</source>
@@ -486,13 +486,13 @@ Nada foi alterado: o Pimbleton deixa o arquivo como está e vai fechar agora. Qu
     </message>
     <message>
         <source>%1 - 1 second left</source>
-        <translation type="unfinished">%1 - falta 1 segundo</translation>
+        <translation>%1 - falta 1 segundo</translation>
     </message>
     <message numerus="yes">
         <source>%1 - %2 seconds left</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 - falta %2 segundo</numerusform>
             <numerusform>%1 - faltam %2 segundos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -641,14 +641,14 @@ Nada foi alterado: o Pimbleton deixa o arquivo como está e vai fechar agora. Qu
     </message>
     <message numerus="yes">
         <source>%1 hours left</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>falta %1 hora</numerusform>
             <numerusform>faltam %1 horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>%1 - %2 - $%3 funds</source>
-        <translation>%1 - %2 - dinheiro: $%3</translation>
+        <translation>%1 - %2 - dinheiro: $&#xa0;%3</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@ Nada foi alterado: o Pimbleton deixa o arquivo como está e vai fechar agora. Qu
     </message>
     <message>
         <source>Hello! Welcome to EZI CLEANING SERVICE. We have house cleaning solution for only $17.95!</source>
-        <translation>Olá! Bem-vindo à EZI CLEANING SERVICE. Temos produto de limpeza para a casa por apenas $17.95!</translation>
+        <translation>Olá! Bem-vindo à EZI CLEANING SERVICE. Temos produto de limpeza para a casa por apenas $&#xa0;17,95!</translation>
     </message>
     <message>
         <source>Cleaning sponge</source>
@@ -802,7 +802,7 @@ Imagens: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Put $100 of Pimble&apos;s funds into his account</source>
-        <translation>Colocar $100 do dinheiro do Pimble na conta dele</translation>
+        <translation>Colocar $&#xa0;100 do dinheiro do Pimble na conta dele</translation>
     </message>
     <message>
         <source>Withdraw</source>
@@ -810,7 +810,7 @@ Imagens: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Take $100 out of Pimble&apos;s account</source>
-        <translation>Tirar $100 da conta do Pimble</translation>
+        <translation>Tirar $&#xa0;100 da conta do Pimble</translation>
     </message>
     <message>
         <source>Borrow</source>
@@ -818,7 +818,7 @@ Imagens: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Borrow $1000 from the bank (at most five loans)</source>
-        <translation>Pegar $1000 emprestados do banco (no máximo cinco empréstimos)</translation>
+        <translation>Pegar $&#xa0;1000 emprestados do banco (no máximo cinco empréstimos)</translation>
     </message>
     <message>
         <source>Current Rate</source>
@@ -846,11 +846,11 @@ Imagens: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Aluguel devido $</translation>
+        <translation>Aluguel devido:</translation>
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Aluguel devido: $%1</translation>
+        <translation>Aluguel devido: %1</translation>
     </message>
     <message>
         <source>Pay money in Rent Account</source>
@@ -862,19 +862,19 @@ Imagens: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Account: $</source>
-        <translation>Conta: $</translation>
+        <translation>Conta:</translation>
     </message>
     <message>
         <source>Account: $%1</source>
-        <translation>Conta: $%1</translation>
+        <translation>Conta: %1</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Dinheiro:    $</translation>
+        <translation>Dinheiro:</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Dinheiro: $%1</translation>
+        <translation>Dinheiro: %1</translation>
     </message>
     <message>
         <source>&amp;Interview...</source>
@@ -935,7 +935,7 @@ Imagens: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Funds $</source>
-        <translation>Dinheiro $</translation>
+        <translation>Dinheiro ($)</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
@@ -978,31 +978,31 @@ Imagens: Twemoji, CC-BY 4.0</translation>
     </message>
     <message>
         <source>Pimble&apos;s &amp;Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diário do Pimble</translation>
     </message>
     <message>
         <source>Pimble went hungry for too long: he had nothing to eat.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pimble passou fome por tempo demais: não tinha nada para comer.</translation>
     </message>
     <message>
         <source>Pimble was unhappy for too long: nothing cheered him up.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pimble ficou triste por tempo demais: nada o animou.</translation>
     </message>
     <message>
         <source>Pimble&apos;s home stayed dirty for too long: nobody cleaned it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A casa do Pimble ficou suja por tempo demais: ninguém a limpou.</translation>
     </message>
     <message>
         <source>Pimble was evicted: the rent was not paid in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pimble foi despejado: o aluguel não foi pago a tempo.</translation>
     </message>
     <message>
         <source>The LOCAL BANK seized everything: Pimble owed it more than $10000.</source>
-        <translation type="unfinished"></translation>
+        <translation>O LOCAL BANK tomou tudo: o Pimble devia a ele mais de $&#xa0;10000.</translation>
     </message>
     <message>
         <source>Pimble ran out of cash: his funds fell below $0.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pimble ficou sem dinheiro: o saldo dele caiu abaixo de $&#xa0;0.</translation>
     </message>
 </context>
 <context>
@@ -1121,7 +1121,7 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
     </message>
     <message>
         <source>How does Pimble get through his first hours?</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o Pimble passa as primeiras horas?</translation>
     </message>
 </context>
 <context>
@@ -1140,11 +1140,11 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
     </message>
     <message>
         <source>Weekly Rent: $</source>
-        <translation>Aluguel semanal: $</translation>
+        <translation>Aluguel semanal:</translation>
     </message>
     <message>
         <source>Weekly rent: $%1</source>
-        <translation>Aluguel semanal: $%1</translation>
+        <translation>Aluguel semanal: %1</translation>
     </message>
     <message>
         <source>Rent must be paid weekly. You can pay at the LOCAL BANK in cash. If you do not pay, interest will accumulate and we will be forced to take your belongings.</source>
@@ -1156,16 +1156,16 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
     </message>
     <message numerus="yes">
         <source>bottles.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>frasco.</numerusform>
             <numerusform>frascos.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cleaning solution: %1 bottles</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Produto de limpeza: %1 frasco</numerusform>
             <numerusform>Produto de limpeza: %1 frascos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1245,9 +1245,9 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
     </message>
     <message numerus="yes">
         <source>Playing time: %1 seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Tempo de jogo: %1 segundo</numerusform>
             <numerusform>Tempo de jogo: %1 segundos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1451,16 +1451,16 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>hora</numerusform>
             <numerusform>horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Falta: %1 hora</numerusform>
             <numerusform>Faltam: %1 horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1477,25 +1477,25 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
     </message>
     <message numerus="yes">
         <source>servings.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>porção.</numerusform>
             <numerusform>porções.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Comida: %1 porção</numerusform>
             <numerusform>Comida: %1 porções</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Dinheiro: $</translation>
+        <translation>Dinheiro:</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Dinheiro: $%1</translation>
+        <translation>Dinheiro: %1</translation>
     </message>
     <message>
         <source>Status:</source>
@@ -1820,9 +1820,9 @@ Escreva para nós em:
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>hora</numerusform>
             <numerusform>horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1831,9 +1831,9 @@ Escreva para nós em:
     </message>
     <message numerus="yes">
         <source>Time left: %1 hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Tempo restante: %1 hora</numerusform>
             <numerusform>Tempo restante: %1 horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1866,9 +1866,9 @@ Escreva para nós em:
     </message>
     <message numerus="yes">
         <source>servings.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>porção.</numerusform>
             <numerusform>porções.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1877,9 +1877,9 @@ Escreva para nós em:
     </message>
     <message numerus="yes">
         <source>Food: %1 servings</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Comida: %1 porção</numerusform>
             <numerusform>Comida: %1 porções</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1908,7 +1908,7 @@ Escreva para nós em:
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Dinheiro: $</translation>
+        <translation>Dinheiro:</translation>
     </message>
     <message>
         <source>The amount of money you have to spend.</source>
@@ -1916,11 +1916,11 @@ Escreva para nós em:
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Dinheiro: $%1</translation>
+        <translation>Dinheiro: %1</translation>
     </message>
     <message>
         <source>Bank Account: $</source>
-        <translation>Conta no banco: $</translation>
+        <translation>Conta no banco:</translation>
     </message>
     <message>
         <source>The amount of money in your Bank Account.</source>
@@ -1928,7 +1928,7 @@ Escreva para nós em:
     </message>
     <message>
         <source>Bank account: $%1</source>
-        <translation>Conta no banco: $%1</translation>
+        <translation>Conta no banco: %1</translation>
     </message>
     <message>
         <source>Loans:</source>
@@ -1944,7 +1944,7 @@ Escreva para nós em:
     </message>
     <message>
         <source>Amount Owing: $</source>
-        <translation>Dívida: $</translation>
+        <translation>Dívida:</translation>
     </message>
     <message>
         <source>The amount owing to the bank including interest.</source>
@@ -1952,11 +1952,11 @@ Escreva para nós em:
     </message>
     <message>
         <source>Amount owing: $%1</source>
-        <translation>Dívida: $%1</translation>
+        <translation>Dívida: %1</translation>
     </message>
     <message>
         <source>Rent Owing $</source>
-        <translation>Aluguel devido $</translation>
+        <translation>Aluguel devido:</translation>
     </message>
     <message>
         <source>Amount of interest owing.</source>
@@ -1964,11 +1964,11 @@ Escreva para nós em:
     </message>
     <message>
         <source>Rent owing: $%1</source>
-        <translation>Aluguel devido: $%1</translation>
+        <translation>Aluguel devido: %1</translation>
     </message>
     <message>
         <source>Rent per week $</source>
-        <translation>Aluguel semanal $</translation>
+        <translation>Aluguel semanal:</translation>
     </message>
     <message>
         <source>Amount of rent payable each week.</source>
@@ -1976,7 +1976,7 @@ Escreva para nós em:
     </message>
     <message>
         <source>Rent per week: $%1</source>
-        <translation>Aluguel semanal: $%1</translation>
+        <translation>Aluguel semanal: %1</translation>
     </message>
     <message>
         <source> Pimble Statistics</source>
@@ -2114,11 +2114,11 @@ Escreva para nós em:
     </message>
     <message>
         <source>$5000 GIFT!</source>
-        <translation>PRESENTE DE $5000!</translation>
+        <translation>PRESENTE DE $&#xa0;5000!</translation>
     </message>
     <message>
         <source>Funds:    $</source>
-        <translation>Dinheiro:    $</translation>
+        <translation>Dinheiro:</translation>
     </message>
 </context>
 <context>
@@ -2146,31 +2146,31 @@ Escreva para nós em:
     <name>frmWelcome</name>
     <message>
         <source>1. Get a job: press Map, go to EZI CLEANING SERVICE and click &apos;Interview&apos;. Each click on &apos;Work&apos; earns an hour&apos;s wage.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Arrume um emprego: clique em Mapa, vá à EZI CLEANING SERVICE e clique em “Entrevista”. Cada clique em “Trabalhar” rende o salário de uma hora.</translation>
     </message>
     <message>
         <source>2. Buy groceries at the LOCAL STORE before Pimble gets hungry, then press Eat.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Compre comida na LOCAL STORE antes que o Pimble fique com fome e depois clique em Comer.</translation>
     </message>
     <message>
         <source>3. Short of money? The LOCAL BANK lends you $1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Sem dinheiro? O LOCAL BANK empresta $&#xa0;1000 para você.</translation>
     </message>
     <message>
         <source> Welcome to Pimbleton</source>
-        <translation type="unfinished"></translation>
+        <translation> Bem-vindo a Pimbleton</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas</translation>
     </message>
     <message>
         <source>Welcome! Pimble starts with no money, and he gets hungry within a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo! O Pimble começa sem dinheiro e fica com fome em poucos minutos.</translation>
     </message>
     <message>
         <source>&amp;Let&apos;s go!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vamos lá!</translation>
     </message>
 </context>
 <context>
@@ -2286,7 +2286,7 @@ ELECTRIC</translation>
     </message>
     <message>
         <source>Please accept a gift of $5000 from your next door neighbour for being such a good friend!</source>
-        <translation>Aceite um presente de $5000 do seu vizinho por ser um amigo tão bom!</translation>
+        <translation>Aceite um presente de $&#xa0;5000 do seu vizinho por ser um amigo tão bom!</translation>
     </message>
 </context>
 </TS>
