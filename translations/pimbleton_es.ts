@@ -626,7 +626,7 @@ No se cambió nada: Pimbleton deja el archivo como está y ahora se cerrará. Cu
     </message>
     <message>
         <source>Hungry!</source>
-        <translation>¡Hambre!</translation>
+        <translation>Hambre</translation>
     </message>
     <message>
         <source>Unhappy</source>
@@ -1452,8 +1452,8 @@ Escribe a los desarrolladores de Pimbleton a %1 o visita %2 para ver novedades y
     <message numerus="yes">
         <source>hours</source>
         <translation>
-            <numerusform>hora</numerusform>
-            <numerusform>horas</numerusform>
+            <numerusform>h</numerusform>
+            <numerusform>h</numerusform>
         </translation>
     </message>
     <message numerus="yes">

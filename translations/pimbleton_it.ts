@@ -1447,7 +1447,7 @@ Scrivi agli sviluppatori di Pimbleton a %1, oppure visita %2 per notizie e aggio
     </message>
     <message>
         <source>Time Left:</source>
-        <translation>Tempo rimasto:</translation>
+        <translation>Restano:</translation>
     </message>
     <message numerus="yes">
         <source>hours</source>

@@ -630,7 +630,7 @@ Er is niets veranderd: Pimbleton laat het bestand zoals het is en sluit nu af. Z
     </message>
     <message>
         <source>Unhappy</source>
-        <translation>Ongelukkig</translation>
+        <translation>Somber</translation>
     </message>
 </context>
 <context>

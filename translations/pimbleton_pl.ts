@@ -1458,9 +1458,9 @@ Napisz do twórców Pimbletonu na adres %1 albo zajrzyj na %2 po nowości i aktu
     <message numerus="yes">
         <source>hours</source>
         <translation>
-            <numerusform>godzina</numerusform>
-            <numerusform>godziny</numerusform>
-            <numerusform>godzin</numerusform>
+            <numerusform>godz.</numerusform>
+            <numerusform>godz.</numerusform>
+            <numerusform>godz.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -626,7 +626,7 @@ Nada foi alterado: o Pimbleton deixa o arquivo como está e vai fechar agora. Qu
     </message>
     <message>
         <source>Hungry!</source>
-        <translation>Com fome!</translation>
+        <translation>Fome!</translation>
     </message>
     <message>
         <source>Unhappy</source>
@@ -1491,11 +1491,11 @@ Escreva para os desenvolvedores do Pimbleton em %1 ou visite %2 para ver novidad
     </message>
     <message>
         <source>Funds: $</source>
-        <translation>Dinheiro:</translation>
+        <translation>Saldo:</translation>
     </message>
     <message>
         <source>Funds: $%1</source>
-        <translation>Dinheiro: %1</translation>
+        <translation>Saldo: %1</translation>
     </message>
     <message>
         <source>Status:</source>
