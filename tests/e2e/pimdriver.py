@@ -7,6 +7,7 @@ named as the game names them, by the constants of src/rules/core/StoreKeys.h: S.
 K.Funds (a name the game does not have is an AttributeError).
 """
 import configparser
+import glob
 import os
 import re
 import shutil
@@ -45,6 +46,18 @@ class StoreNames:
 
     def __iter__(self):
         return iter(self._names.values())
+
+
+FAKETIME = next(iter(glob.glob("/usr/lib/*/faketime/libfaketimeMT.so.1")), None)
+
+
+def faster_clock(speed):
+    """What makes the game's time run speed times as fast (libfaketime), and the speed it will
+    run at: its own pace where libfaketime is not installed."""
+    if not FAKETIME:
+        print("note: libfaketime is not installed; game time runs at its own pace")
+        return {}, 1
+    return {"LD_PRELOAD": FAKETIME, "FAKETIME": f"+0 x{speed}", "FAKETIME_DONT_FAKE_MONOTONIC": "0"}, speed
 
 
 def parse_store_keys(path=STORE_KEYS):

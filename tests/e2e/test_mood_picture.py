@@ -9,7 +9,6 @@ Game time runs four times as fast (libfaketime, Debian's faketime package), so t
 comes 44 seconds after the start instead of three minutes; without libfaketime it runs at its
 own pace.
 """
-import glob
 import os
 import subprocess
 import time
@@ -24,15 +23,6 @@ FACE_YELLOW = "#FFCC4D"  # the content face beside the pet (the chick has it too
 # 7 s of game time in Easy mode) empties it.
 EMPTY = 25 * 7.0
 SPEED = 4
-FAKETIME = next(iter(glob.glob("/usr/lib/*/faketime/libfaketimeMT.so.1")), None)
-
-
-def clock_env():
-    """What makes the game's time run SPEED times as fast, and the speed it will run at."""
-    if not FAKETIME:
-        print("note: libfaketime is not installed; game time runs at its own pace")
-        return {}, 1
-    return {"LD_PRELOAD": FAKETIME, "FAKETIME": f"+0 x{SPEED}", "FAKETIME_DONT_FAKE_MONOTONIC": "0"}, SPEED
 
 
 def photograph_strip(g, main, path):
@@ -64,7 +54,7 @@ def hungry_picture():
     # end of his day's hours, after 108 s, which shows him tired: a yellow face too).
     store = {S.Statistics: {K.Happiness: "80", K.Cleanliness: "100", K.FOOD: "3", K.Funds: "100"}}
     with pimdriver.Game(store=store) as g:
-        faster, speed = clock_env()
+        faster, speed = pimdriver.faster_clock(SPEED)
         main = g.start_and_enter(env=faster)
         # The game's clocks started after the last click on the splash and before its main
         # window was found: a moment after the one is at most that much game time, a moment

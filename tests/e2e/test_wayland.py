@@ -11,7 +11,6 @@ Game time runs ten times as fast (libfaketime, Debian's faketime package), so th
 comes 18 seconds after the start instead of three minutes; without libfaketime it runs at
 its own pace. The test skips, saying why, only where the compositor or the buses cannot start.
 """
-import glob
 import json
 import os
 import subprocess
@@ -33,15 +32,6 @@ STORE = {S.Startup: {K.Left: "15000", K.Top: "7500"},
 # 7 s of game time in Easy mode) begins the hunger grace period.
 HUNGER_BEGINS = 26 * 7.0
 SPEED = 10
-FAKETIME = next(iter(glob.glob("/usr/lib/*/faketime/libfaketimeMT.so.1")), None)
-
-
-def clock_env():
-    """What makes the game's time run SPEED times as fast, and the speed it will run at."""
-    if not FAKETIME:
-        print("note: libfaketime is not installed; game time runs at its own pace")
-        return {}, 1
-    return {"LD_PRELOAD": FAKETIME, "FAKETIME": f"+0 x{SPEED}", "FAKETIME_DONT_FAKE_MONOTONIC": "0"}, SPEED
 
 
 class NotificationServer:
@@ -83,7 +73,7 @@ def play(sway):
     try:
         with pimdriver.Game(store=STORE, wayland=sway) as g:
             g.env.update(a11y.GAME_ENV)
-            faster, speed = clock_env()
+            faster, speed = pimdriver.faster_clock(SPEED)
             game = g.start(env=faster)
             a11y.start_from_splash()
             # The game started its clocks just before its main window came on the bus.
